@@ -1,0 +1,17 @@
+#pragma once
+// The history: up to nine distinct queries that found something, newest in the lowest used
+// slot. An empty entry is a free slot; the used entries always end at slot 9.
+
+#include <array>
+#include <cstdint>
+
+#include "phrase_store/phrase_string.h"
+
+inline constexpr int kHistorySize = 9;
+
+// Entries numbered from 1; entry 0 is never used.
+extern std::array<PhraseString, kHistorySize + 1> History;
+extern std::uint8_t HistoryHit;
+
+// Records SearchKey unless it, or SearchKeyTo, is stored already.
+void RecordQuery();
