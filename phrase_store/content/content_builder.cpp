@@ -196,7 +196,10 @@ std::string Utf8FromCp1251(std::string_view bytes) {
 
 void PrintSummary(std::ostream& out, const ContentSummary& s) {
     const auto key = [](const KeyCount& k) {
-        return "\"" + Utf8FromCp1251(k.key) + "\" (" + std::to_string(k.count) + ")";
+        std::string text(1, '"');
+        text.append(Utf8FromCp1251(k.key)).append("\" (");
+        text.append(std::to_string(k.count)).append(")");
+        return text;
     };
     out << "pairs: " << s.pairs << "\n"
         << "distinct keys: Russian-keyed half " << s.russianKeys << ", English-keyed half "
