@@ -13,5 +13,8 @@ inline constexpr int kHistorySize = 9;
 extern std::array<PhraseString, kHistorySize + 1> History;
 extern std::uint8_t HistoryHit;
 
-// Records SearchKey unless it, or SearchKeyTo, is stored already.
+// Records the query of a search that found something: SearchKey goes into the highest free
+// slot unless it, or SearchKeyTo, is held already; a query already held is neither stored
+// again nor moved. With all nine in use, the entries move one slot up, the one in slot 9
+// drops out, and SearchKey takes slot 1.
 void RecordQuery();
