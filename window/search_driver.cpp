@@ -1,3 +1,136 @@
-#include "window/main_form.h"
+#include "window/search_driver.h"
 
-void TForm1::Button4Click(platform::Object*) {}
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "phrase_store/phrase_string.h"
+#include "platform/text.h"
+#include "window/built_in_texts.h"
+#include "window/lookup.h"
+#include "window/main_form.h"
+#include "window/query_history.h"
+#include "window/search_state.h"
+
+namespace {
+
+constexpr std::u16string_view kEmptyKeyLine = u"ВВЕДИТЕ СЛОВО ДЛЯ ПЕРЕВОДА!";
+constexpr std::u16string_view kTo = u"to ";
+// The conversion to a phrase reads at most this many units of a text.
+constexpr std::size_t kConvertedUnits = 255;
+
+struct FixedQuestion {
+    PhraseString question;
+    std::u16string answer;
+};
+
+std::u16string AuthorExclaimed() {
+    return std::u16string(kAuthorName) + u"!";
+}
+
+// Tested in this order; they differ from one another, so at most one matches a key.
+const std::array<FixedQuestion, 5>& FixedQuestions() {
+    static const std::array<FixedQuestion, 5> questions = {{
+        {PhraseFromText(u"кто создал программу?"), AuthorExclaimed()},
+        {PhraseFromText(u"кто автор?"), AuthorExclaimed()},
+        {PhraseFromText(AuthorExclaimed()), u"Да, он и создал эту замечательную программу!"},
+        {PhraseFromText(kAuthorName), u"автор и создатель Trelmondavix"},
+        {PhraseFromText(u"автор и создатель Trelmondavix"), std::u16string(kAuthorName)},
+    }};
+    return questions;
+}
+
+// "to " and the trimmed text, as a phrase cut to 55 characters as a whole. Only the units that
+// the conversion reads are put together, so a long input is not copied.
+PhraseString KeyWithTo(std::u16string_view trimmed) {
+    std::array<char16_t, kConvertedUnits> units{};
+    const std::u16string_view tail = trimmed.substr(0, kConvertedUnits - kTo.size());
+    kTo.copy(units.data(), kTo.size());
+    tail.copy(units.data() + kTo.size(), tail.size());
+    return PhraseFromText(std::u16string_view(units.data(), kTo.size() + tail.size()));
+}
+
+// Appends the answer of a question equal to SearchKey and counts it as a result; its slot of
+// Results stays empty.
+void AnswerFixedQuestions() {
+    for (const FixedQuestion& fixed : FixedQuestions()) {
+        if (PhrasesEqual(SearchKey, fixed.question)) {
+            Form1->Memo1->Lines().Add(fixed.answer);
+            ++ResultCount;
+        }
+    }
+}
+
+void ShowNoTranslationNotice() {
+    platform::MemoLines& lines = Form1->Memo1->Lines();
+    lines.Add(u"NO TRANSLATION");
+    lines.Add(u"Please download the latest version at:");
+    lines.Add(kDownloadAddress);
+    lines.Add(u"");
+    lines.Add(u"ПЕРЕВОД НЕ НАЙДЕН");
+    lines.Add(u"попробуйте скачать последнюю версию словаря:");
+    lines.Add(kDownloadAddress);
+}
+
+}  // namespace
+
+void SearchWord() {
+    Form1->Edit1->SetFocus();
+    ResultCount = 0;
+    Form1->Memo1->Lines().Clear();
+    ClearResults();
+    ClearVariants();
+    VariantCount = 0;
+
+    const std::u16string input = Form1->Edit1->Text();
+    const std::u16string_view trimmed = platform::Trim(input);
+    SearchKey = PhraseFromText(trimmed);
+    if (SearchKey.length == 0) {
+        Form1->Memo1->Lines().Add(kEmptyKeyLine);
+        return;
+    }
+    SearchKeyTo = KeyWithTo(trimmed);
+
+    FindTranslations();
+    AnswerFixedQuestions();
+
+    if (ResultCount > 0) {
+        ShowResults();
+        RecordQuery();
+    } else if (VariantCount > 0) {
+        ShowVariants();
+    } else {
+        Form1->Memo1->Lines().Clear();
+        ShowNoTranslationNotice();
+    }
+    Form1->Edit1->SetFocus();
+}
+
+void ClearResults() {
+    for (std::int32_t i = 1; i <= kResultCapacity; ++i)
+        Results[i].length = 0;
+}
+
+void ClearVariants() {
+    for (std::int32_t i = 1; i <= kVariantCapacity; ++i)
+        Variants[i].length = 0;
+}
+
+void ShowResults() {
+    platform::MemoLines& lines = Form1->Memo1->Lines();
+    for (std::int32_t i = ResultCount; i >= 1; --i) {
+        // The slot counted for a fixed question on top of a full list has no place: it
+        // shows as the empty line it stands for.
+        lines.Insert(0, i <= kResultCapacity ? PhraseToText(Results[i]) : std::u16string());
+    }
+}
+
+void ShowVariants() {
+    platform::MemoLines& lines = Form1->Memo1->Lines();
+    for (std::int32_t i = 1; i <= VariantCount; ++i)
+        lines.Add(PhraseToText(Variants[i]));
+}
+
+void TForm1::Button4Click(platform::Object*) {
+    SearchWord();
+}
