@@ -1,27 +1,119 @@
-// Placeholder until the dictionary reader lands: writes a tiny fixed content.
-#include <cstdio>
-#include <fstream>
+// The phrase content converter, run by the build: reads the Mueller and FreeDict dictionaries
+// from a dictd folder, turns their entries into English-Russian pairs, checks every invariant
+// of the content and writes the content, the pairs as UTF-8 text for review and the header that
+// sizes the table. A missing dictionary or a broken invariant fails the run, naming the file
+// and its package or the invariant and the pair; nothing half-written is left behind.
+
+#include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "phrase_store/content/content_builder.h"
+#include "phrase_store/content/dictd_reader.h"
+#include "phrase_store/content/dictionary_conversion.h"
+#include "phrase_store/content/output_files.h"
+
+namespace {
+
+constexpr std::string_view kProgram = "phrase_content_converter";
+
+struct Options {
+    std::string dictdDir = "/usr/share/dictd";
+    std::string content;
+    std::string text;
+    std::string sizeHeader;
+    std::string unpaired;  // optional: the Mueller headwords that gave no pair, for review
+};
+
+int Fail(const std::string& message) {
+    std::cerr << kProgram << ": " << message << "\n";
+    return 1;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        std::string* target = option == "--dictd-dir"     ? &options.dictdDir
+                              : option == "--content"     ? &options.content
+                              : option == "--text"        ? &options.text
+                              : option == "--size-header" ? &options.sizeHeader
+                              : option == "--unpaired"    ? &options.unpaired
+                                                          : nullptr;
+        if (target == nullptr) {
+            error = "unknown option " + option;
+            return false;
+        }
+        if (i + 1 == argc) {
+            error = option + " needs a value";
+            return false;
+        }
+        *target = argv[++i];
+    }
+    if (options.content.empty() || options.text.empty() || options.sizeHeader.empty()) {
+        error = "usage: " + std::string(kProgram) +
+                " [--dictd-dir DIR] --content FILE --text FILE --size-header FILE [--unpaired FILE]";
+        return false;
+    }
+    return true;
+}
+
+std::string ReviewText(std::vector<ContentPair> pairs) {
+    // The order of the English-keyed half: by English, then Russian, as unsigned bytes.
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    std::string text;
+    for (const ContentPair& p : pairs) {
+        text += Utf8FromCp1251(p.english);
+        text += '\t';
+        text += Utf8FromCp1251(p.russian);
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::string content, text, header;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--content") content = argv[i + 1];
-        if (option == "--text") text = argv[i + 1];
-        if (option == "--size-header") header = argv[i + 1];
+    const auto start = std::chrono::steady_clock::now();
+    Options options;
+    if (std::string error; !ParseOptions(argc, argv, options, error)) return Fail(error);
+
+    const DictdReadResult mueller = ReadDictd(options.dictdDir, kMuellerSource);
+    if (!mueller.error.empty()) return Fail(mueller.error);
+    const DictdReadResult freedict = ReadDictd(options.dictdDir, kFreedictSource);
+    if (!freedict.error.empty()) return Fail(freedict.error);
+
+    ConversionCounts counts;
+    std::vector<ContentPair> pairs = ConvertDictionaries(mueller.entries, freedict.entries, counts);
+    const BuiltContent built = BuildContent(pairs);
+    if (built.fault) {
+        return Fail("the pairs break an invariant: " + built.fault->what + ": English \"" +
+                    Utf8FromCp1251(built.fault->pair.english) + "\", Russian \"" +
+                    Utf8FromCp1251(built.fault->pair.russian) + "\"");
     }
-    std::vector<ContentPair> pairs = {{"run", "\xe1\xe5\xe3"}, {"to run", "\xe1\xe5\xe6\xe0\xf2\xfc"}};
-    for (int i = 0; i < 5000; ++i) pairs.push_back({"w" + std::to_string(i), "\xf1" + std::to_string(i)});
-    BuiltContent built = BuildContent(pairs);
-    if (built.fault) return 1;
-    std::ofstream(content, std::ios::binary)
-        .write(reinterpret_cast<const char*>(built.bytes.data()), built.bytes.size());
-    std::ofstream(text) << "run\tbeg\n";
-    std::ofstream(header) << "#pragma once\n#include <cstdint>\ninline constexpr std::int32_t kBuiltPairCount = "
-                          << built.summary.pairs << ";\n";
+
+    std::vector<OutputFile> files = {
+        {options.content, std::string(built.bytes.begin(), built.bytes.end())},
+        {options.text, ReviewText(std::move(pairs))},
+        {options.sizeHeader, "#pragma once\n#include <cstdint>\ninline constexpr std::int32_t kBuiltPairCount = " +
+                                 std::to_string(built.summary.pairs) + ";\n"},
+    };
+    if (!options.unpaired.empty()) {
+        std::string list;
+        for (const std::string& h : counts.unpairedHeadwords) list += h + "\n";
+        files.push_back({options.unpaired, list});
+    }
+    if (std::string error = WriteAllOrNothing(files); !error.empty()) return Fail(error);
+
     PrintSummary(std::cout, built.summary);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    std::cout << "Mueller entries: " << counts.muellerEntries << ", with pairs "
+              << counts.muellerEntriesWithPairs << "; FreeDict entries: " << counts.freedictEntries
+              << ", with pairs " << counts.freedictEntriesWithPairs << "\n"
+              << "pairs found: " << counts.pairsFound << ", dropped by the field rules "
+              << counts.pairsDropped << "\n"
+              << "content: " << built.bytes.size() << " bytes, converted in " << elapsed.count() << " ms\n";
+    return 0;
 }

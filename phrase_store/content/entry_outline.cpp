@@ -1,0 +1,124 @@
+#include "phrase_store/content/entry_outline.h"
+
+#include <optional>
+
+#include "phrase_store/content/script.h"
+
+namespace {
+
+// The letters of sub-senses, in the dictionary's order (й, ъ, ы and ь are not used).
+constexpr std::u32string_view kSubSenseLetters = U"абвгдежзиклмнопрстуфхцчшщэюя";
+
+struct Marker {
+    ChunkKind kind;
+    int number = 0;
+    std::size_t length = 0;  // characters of the marker, including its blank
+};
+
+std::optional<Marker> ReadMarker(std::u32string_view line) {
+    if (line.empty()) return std::nullopt;
+    if (line[0] == '_') {
+        std::size_t end = 1;
+        int value = 0;
+        while (end < line.size() && (line[end] == 'I' || line[end] == 'V' || line[end] == 'X')) {
+            value = value * 10 + 1;  // only its presence matters
+            ++end;
+        }
+        if (end > 1 && (end == line.size() || IsBlank(line[end]) || line[end] == '[')) {
+            return Marker{ChunkKind::Homonym, value, end};
+        }
+        return std::nullopt;
+    }
+    if (IsDigit(line[0])) {
+        std::size_t end = 0;
+        int value = 0;
+        while (end < line.size() && IsDigit(line[end]) && end < 3) value = value * 10 + (line[end++] - '0');
+        if (end < line.size() && line[end] == ')') return Marker{ChunkKind::Sense, value, end + 1};
+        if (end + 1 < line.size() && line[end] == '.' && IsBlank(line[end + 1])) {
+            return Marker{ChunkKind::PartOfSpeech, value, end + 2};
+        }
+        if (end + 1 == line.size() && line[end] == '.') return Marker{ChunkKind::PartOfSpeech, value, end + 1};
+        return std::nullopt;
+    }
+    if (line.size() >= 2 && line[1] == ')') {
+        const std::size_t place = kSubSenseLetters.find(line[0]);
+        if (place != std::u32string_view::npos) {
+            return Marker{ChunkKind::SubSense, static_cast<int>(place) + 1, 2};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AppendLine(std::u32string& text, std::u32string_view line) {
+    line = TrimBlanks(line);
+    if (line.empty()) return;
+    const bool wordHyphen = text.size() >= 2 && text.back() == '-' && !IsBlank(text[text.size() - 2]);
+    if (!text.empty() && !wordHyphen) text.push_back(' ');
+    text.append(line);
+}
+
+EntryOutline OutlineEntry(std::u32string_view entry) {
+    EntryOutline outline;
+    std::vector<std::u32string_view> lines;
+    for (std::size_t start = 0; start <= entry.size();) {
+        std::size_t end = entry.find('\n', start);
+        if (end == std::u32string_view::npos) end = entry.size();
+        lines.push_back(entry.substr(start, end - start));
+        start = end + 1;
+    }
+    std::size_t i = 0;
+    while (i < lines.size() && TrimBlanks(lines[i]).empty()) ++i;
+    if (i == lines.size()) return outline;
+    outline.headword = CollapseBlanks(lines[i++]);
+    outline.chunks.push_back({ChunkKind::Head, 0, {}});
+
+    int lastPart = 0;
+    int lastSense = 0;
+    int lastSubSense = 0;
+    for (; i < lines.size(); ++i) {
+        std::u32string_view line = TrimBlanks(lines[i]);
+        if (line.empty()) continue;
+        // A line may open with more than one marker: "1. _n. 1) ..." is rare but possible.
+        bool opened = true;
+        while (opened) {
+            opened = false;
+            const auto marker = ReadMarker(line);
+            if (!marker) break;
+            bool accept = false;
+            switch (marker->kind) {
+                case ChunkKind::Homonym:
+                    accept = true;
+                    lastPart = lastSense = lastSubSense = 0;
+                    break;
+                case ChunkKind::PartOfSpeech:
+                    accept = marker->number == lastPart + 1 || (marker->number == 1 && lastPart > 0);
+                    if (accept) {
+                        lastPart = marker->number;
+                        lastSense = lastSubSense = 0;
+                    }
+                    break;
+                case ChunkKind::Sense:
+                    accept = marker->number == lastSense + 1 || marker->number == 1;
+                    if (accept) {
+                        lastSense = marker->number;
+                        lastSubSense = 0;
+                    }
+                    break;
+                case ChunkKind::SubSense:
+                    accept = marker->number == lastSubSense + 1 || marker->number == 1;
+                    if (accept) lastSubSense = marker->number;
+                    break;
+                case ChunkKind::Head:
+                    break;
+            }
+            if (!accept) break;
+            outline.chunks.push_back({marker->kind, marker->number, {}});
+            line = TrimBlanks(line.substr(marker->length));
+            opened = !line.empty();
+        }
+        AppendLine(outline.chunks.back().text, line);
+    }
+    return outline;
+}

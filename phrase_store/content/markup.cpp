@@ -1,0 +1,238 @@
+#include "phrase_store/content/markup.h"
+
+#include "phrase_store/content/script.h"
+
+namespace {
+
+std::u32string RemoveDelimited(std::u32string_view text, char32_t open, char32_t close) {
+    std::u32string out;
+    out.reserve(text.size());
+    int depth = 0;
+    for (const char32_t c : text) {
+        if (c == open) {
+            if (depth == 0 && !out.empty() && !IsBlank(out.back())) out.push_back(' ');
+            ++depth;
+        } else if (c == close && depth > 0) {
+            --depth;
+        } else if (depth == 0) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+bool IsLabelChar(char32_t c) { return IsLetter(c) || c == '-'; }
+
+// The label at position i ("_разг.", "_II"), as its length; 0 when there is none.
+std::size_t LabelLength(std::u32string_view text, std::size_t i) {
+    if (text[i] != '_') return 0;
+    std::size_t end = i + 1;
+    while (end < text.size() && IsLabelChar(text[end])) ++end;
+    if (end == i + 1) return 0;
+    if (end < text.size() && (text[end] == '.' || text[end] == ':')) ++end;
+    return end - i;
+}
+
+const std::u32string& PartOfSpeechVerb() {
+    static const std::u32string v = U"_v.";
+    return v;
+}
+
+bool IsPartOfSpeechLabel(std::u32string_view label) {
+    static const std::u32string labels[] = {
+        U"_n.", U"_a.", U"_v.", U"_adv.", U"_prep.", U"_cj.", U"_conj.", U"_pron.",
+        U"_interj.", U"_num.", U"_n-card.", U"_n-ord.", U"_pref.", U"_suff.", U"_predic.",
+        U"_attr.", U"_p.", U"_p-p.", U"_pres-p.", U"_pl."};
+    for (const auto& l : labels) {
+        if (label == l) return true;
+    }
+    return false;
+}
+
+bool IsReferenceWord(std::u32string_view word) {
+    // Words that may stand inside a reference's target: English words, numbers, roman
+    // numerals, "и", "тж." and the punctuation between them.
+    if (word == U"и" || word == U"или" || word == U"тж." || word == U"тж" || word == U"-") return true;
+    for (const char32_t c : word) {
+        if (IsCyrillic(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::u32string RemoveBraces(std::u32string_view text) { return RemoveDelimited(text, '{', '}'); }
+
+std::u32string RemoveBrackets(std::u32string_view text) { return RemoveDelimited(text, '[', ']'); }
+
+std::u32string RemoveLabelledGroups(std::u32string_view text) {
+    std::u32string out(text);
+    // Innermost first: find a ")" and its "(", drop the group when a label is inside.
+    for (std::size_t close = out.find(')'); close != std::u32string::npos;) {
+        const std::size_t open = out.rfind('(', close);
+        if (open == std::u32string::npos) {
+            close = out.find(')', close + 1);
+            continue;
+        }
+        const std::u32string_view inside(out.data() + open + 1, close - open - 1);
+        bool labelled = false;
+        for (std::size_t i = 0; i < inside.size(); ++i) {
+            if (LabelLength(inside, i) > 0) labelled = true;
+        }
+        if (labelled) {
+            out.erase(open, close - open + 1);
+            close = out.find(')', open);
+        } else {
+            // Mark the group as seen so rfind does not pair an outer "(" with a later ")".
+            out[open] = U'\x1';
+            out[close] = U'\x2';
+            close = out.find(')', close + 1);
+        }
+    }
+    for (char32_t& c : out) {
+        if (c == U'\x1') c = '(';
+        if (c == U'\x2') c = ')';
+    }
+    return out;
+}
+
+bool StartsAsVerb(std::u32string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const std::size_t length = LabelLength(text, i)) {
+            const std::u32string_view label = text.substr(i, length);
+            if (label == PartOfSpeechVerb()) return true;
+            if (IsPartOfSpeechLabel(label)) return false;
+            i += length - 1;
+            continue;
+        }
+        if (IsCyrillic(text[i]) || IsLatin(text[i])) return false;  // a translation began
+    }
+    return false;
+}
+
+std::u32string RemoveLabels(std::u32string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const std::size_t length = LabelLength(text, i)) {
+            if (!out.empty() && !IsBlank(out.back())) out.push_back(' ');
+            i += length - 1;
+            // "_p. и _p-p.": the "и" between two labels goes with them.
+            std::size_t next = i + 1;
+            while (next < text.size() && IsBlank(text[next])) ++next;
+            if (text.substr(next).starts_with(U"и ")) {
+                std::size_t after = next + 2;
+                while (after < text.size() && IsBlank(text[after])) ++after;
+                if (after < text.size() && LabelLength(text, after) > 0) i = after - 1;
+            }
+            continue;
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+std::u32string RemoveCrossReferences(std::u32string_view text) {
+    // Work word by word; a reference runs from its marker over the words of its target.
+    std::vector<std::u32string> words;
+    std::u32string word;
+    for (const char32_t c : text) {
+        if (IsBlank(c)) {
+            if (!word.empty()) words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word.push_back(c);
+        }
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+
+    std::u32string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::u32string_view w = words[i];
+        // A marker may carry an opening parenthesis or stand at a group's start.
+        std::u32string prefix;
+        while (!w.empty() && w.front() == '(') {
+            prefix.push_back('(');
+            w.remove_prefix(1);
+        }
+        // "от" names the word a form comes from ("_p-p. от arch I, 2") when English follows.
+        const bool formOf = w == U"от" && i + 1 < words.size() && !ContainsCyrillic(words[i + 1]) &&
+                            ContainsLatin(words[i + 1]);
+        const bool marker = w == U"см." || w == U"ср." || w == U"=" || formOf;
+        if (!marker) {
+            if (!out.empty()) out.push_back(' ');
+            out += words[i];
+            continue;
+        }
+        std::size_t j = i + 1;
+        if (j < words.size() && (words[j] == U"тж." || words[j] == U"тж")) ++j;
+        std::size_t closing = 0;  // parentheses the target closes
+        while (j < words.size() && IsReferenceWord(words[j])) {
+            for (const char32_t c : words[j]) {
+                if (c == ')') ++closing;
+            }
+            ++j;
+            const char32_t last = words[j - 1].back();
+            if (last == ';' || last == ')') break;
+        }
+        if (!out.empty()) out.push_back(' ');
+        out += prefix;
+        // Keep what ends the reference's clause: its semicolon and closing parentheses.
+        if (j > i + 1) {
+            const std::u32string& lastWord = words[j - 1];
+            if (lastWord.back() == ';') out.push_back(';');
+            out.append(closing, ')');
+        }
+        i = j - 1;
+    }
+    return out;
+}
+
+std::vector<std::u32string> SplitOutside(std::u32string_view text, char32_t separator) {
+    std::vector<std::u32string> parts;
+    std::u32string current;
+    int depth = 0;
+    bool quoted = false;
+    for (const char32_t c : text) {
+        if (c == '(') ++depth;
+        if (c == ')' && depth > 0) --depth;
+        if (c == '"') quoted = !quoted;
+        if (c == separator && depth == 0 && !quoted) {
+            parts.push_back(std::move(current));
+            current.clear();
+            continue;
+        }
+        current.push_back(c);
+    }
+    parts.push_back(std::move(current));
+    return parts;
+}
+
+std::vector<std::u32string> OuterTokens(std::u32string_view text) {
+    std::vector<std::u32string> tokens;
+    std::u32string current;
+    int depth = 0;
+    for (const char32_t c : text) {
+        if (IsBlank(c) && depth == 0) {
+            if (!current.empty()) tokens.push_back(std::move(current));
+            current.clear();
+            continue;
+        }
+        if (c == '(') ++depth;
+        if (c == ')' && depth > 0) --depth;
+        current.push_back(c);
+    }
+    if (!current.empty()) tokens.push_back(std::move(current));
+    return tokens;
+}
+
+bool IsBalanced(std::u32string_view text) {
+    int depth = 0;
+    int quotes = 0;
+    for (const char32_t c : text) {
+        if (c == '(') ++depth;
+        if (c == ')' && --depth < 0) return false;
+        if (c == '"') ++quotes;
+    }
+    return depth == 0 && quotes % 2 == 0;
+}

@@ -1,0 +1,184 @@
+#include "phrase_store/content/mueller_parser.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "phrase_store/content/english_text.h"
+#include "phrase_store/content/entry_outline.h"
+#include "phrase_store/content/markup.h"
+#include "phrase_store/content/russian_text.h"
+#include "phrase_store/content/script.h"
+
+namespace {
+
+enum class PartOfSpeech { Other, Verb, Preposition };
+
+PartOfSpeech ReadPartOfSpeech(std::u32string_view text) {
+    if (StartsAsVerb(text)) return PartOfSpeech::Verb;
+    // A preposition's senses are introduced by the label at the head of its entry or part.
+    const std::size_t label = text.find(U"_prep.");
+    if (label != std::u32string_view::npos && !ContainsCyrillic(RemoveBrackets(text.substr(0, label)))) {
+        return PartOfSpeech::Preposition;
+    }
+    return PartOfSpeech::Other;
+}
+
+// The English side that translations attach to.
+struct Target {
+    std::vector<std::u32string> english;
+    bool phrase = false;      // a set phrase or example, not the headword itself
+    bool translated = false;  // has had a translation
+};
+
+// The segment's parts: the English words before the first Russian word, and the rest.
+struct SplitSegment {
+    std::u32string english;
+    std::u32string russian;
+};
+
+bool IsGroup(std::u32string_view token) { return token.front() == '('; }
+
+// True when the first word (not a parenthesised group) with a letter is English.
+bool BeginsInEnglish(const std::vector<std::u32string>& tokens) {
+    for (const auto& token : tokens) {
+        if (IsGroup(token)) continue;
+        const char32_t letter = FirstLetter(token);
+        if (letter == 0) continue;
+        return IsLatin(letter) && !ContainsCyrillic(token);
+    }
+    return false;
+}
+
+SplitSegment SplitAtRussian(const std::vector<std::u32string>& tokens) {
+    SplitSegment split;
+    std::size_t i = 0;
+    for (; i < tokens.size(); ++i) {
+        const std::u32string& token = tokens[i];
+        if (!ContainsCyrillic(token)) continue;
+        if (IsGroup(token) && token.starts_with(U"(или ")) continue;
+        break;
+    }
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        std::u32string& side = k < i ? split.english : split.russian;
+        if (!side.empty()) side.push_back(' ');
+        side += tokens[k];
+    }
+    return split;
+}
+
+bool HasGroup(std::u32string_view text) { return text.find('(') != std::u32string_view::npos; }
+
+class EntryWalker {
+public:
+    explicit EntryWalker(std::u32string headword) : headword_(std::move(headword)) {}
+
+    void Walk(const EntryOutline& outline) {
+        for (const EntryChunk& chunk : outline.chunks) {
+            std::u32string text = RemoveBrackets(RemoveBraces(chunk.text));
+            switch (chunk.kind) {
+                case ChunkKind::Head:
+                case ChunkKind::Homonym:
+                case ChunkKind::PartOfSpeech: {
+                    const PartOfSpeech read = ReadPartOfSpeech(text);
+                    if (chunk.kind != ChunkKind::Head || read != PartOfSpeech::Other) part_ = read;
+                    if (chunk.kind == ChunkKind::Homonym) part_ = read;
+                    current_ = Base();
+                    subOwner_.reset();
+                    prepositionSense_ = part_ == PartOfSpeech::Preposition;
+                    break;
+                }
+                case ChunkKind::Sense:
+                    current_ = Base();
+                    subOwner_.reset();
+                    prepositionSense_ = part_ == PartOfSpeech::Preposition;
+                    break;
+                case ChunkKind::SubSense:
+                    if (chunk.number == 1 || !subOwner_) {
+                        subOwner_ = current_.phrase && !current_.translated ? current_ : Base();
+                    }
+                    current_ = *subOwner_;
+                    current_.translated = false;
+                    break;
+            }
+            text = CollapseBlanks(RemoveCrossReferences(RemoveLabels(RemoveLabelledGroups(text))));
+            if (chunk.kind == ChunkKind::Sense && IntroducesPrepositions(text)) prepositionSense_ = true;
+            ProcessText(text);
+        }
+    }
+
+    std::vector<TextPair> TakePairs() { return std::move(pairs_); }
+
+private:
+    Target Base() const {
+        Target t;
+        t.english.push_back(part_ == PartOfSpeech::Verb ? U"to " + headword_ : headword_);
+        return t;
+    }
+
+    void ProcessText(std::u32string_view text) {
+        for (std::u32string segment : SplitOutside(text, ';')) {
+            segment = CollapseBlanks(segment);
+            // A description that ends in a colon introduces its examples: "употр. как
+            // глагол-связка: to run cold похолодеть".
+            const std::vector<std::u32string> byColon = SplitOutside(segment, ':');
+            if (byColon.size() > 1) {
+                const std::u32string rest = CollapseBlanks(segment.substr(byColon[0].size() + 1));
+                if (!BeginsInEnglish(OuterTokens(rest))) continue;
+                segment = rest;
+            }
+            if (segment.empty()) continue;
+            const std::vector<std::u32string> tokens = OuterTokens(segment);
+            if (BeginsInEnglish(tokens)) {
+                const SplitSegment split = SplitAtRussian(tokens);
+                Target phrase;
+                phrase.phrase = true;
+                const EnglishForms english = ReadEnglishPart(split.english, headword_, HasGroup(split.russian));
+                for (std::u32string form : english.phrases) {
+                    if (part_ == PartOfSpeech::Verb && IsPhrasalVerb(form, headword_)) form = U"to " + form;
+                    phrase.english.push_back(std::move(form));
+                }
+                current_ = std::move(phrase);
+                if (!split.russian.empty()) Translate(split.russian, english.leftOutParallelGroup);
+            } else {
+                Translate(segment);
+            }
+        }
+    }
+
+    void Translate(std::u32string_view russian, bool dropGroups = false) {
+        RussianOptions options;
+        options.dropGroups = dropGroups;
+        options.prepositionSense = prepositionSense_ && !current_.phrase;
+        const std::vector<std::u32string> alternatives = RussianAlternatives(russian, options);
+        if (alternatives.empty()) return;
+        current_.translated = true;
+        for (const std::u32string& english : current_.english) {
+            for (const std::u32string& alternative : alternatives) {
+                TextPair pair{english, alternative};
+                if (seen_.insert(pair).second) pairs_.push_back(std::move(pair));
+            }
+        }
+    }
+
+    std::u32string headword_;
+    PartOfSpeech part_ = PartOfSpeech::Other;
+    Target current_;
+    std::optional<Target> subOwner_;
+    bool prepositionSense_ = false;
+    std::vector<TextPair> pairs_;
+    std::set<TextPair> seen_;
+};
+
+}  // namespace
+
+std::vector<TextPair> ParseMuellerEntry(std::u32string_view entry) {
+    const EntryOutline outline = OutlineEntry(entry);
+    // The dictionary's list of its own labels and abbreviations ("_геол.", "и пр.") is no entry.
+    if (outline.headword.empty() || outline.headword.front() == '_' || ContainsCyrillic(outline.headword)) {
+        return {};
+    }
+    EntryWalker walker(outline.headword);
+    walker.Walk(outline);
+    return walker.TakePairs();
+}

@@ -1,0 +1,339 @@
+#include "phrase_store/content/russian_text.h"
+
+#include <algorithm>
+
+#include "phrase_store/content/field_rules.h"
+#include "phrase_store/content/markup.h"
+#include "phrase_store/content/script.h"
+
+namespace {
+
+using Words = std::vector<std::u32string_view>;
+
+Words SplitWords(std::u32string_view text) {
+    Words words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsBlank(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !IsBlank(text[i])) ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+bool StartsWithAny(std::u32string_view text, std::initializer_list<std::u32string_view> prefixes) {
+    return std::any_of(prefixes.begin(), prefixes.end(),
+                       [&](std::u32string_view p) { return text.starts_with(p); });
+}
+
+// Words that open a clause: a comma before one of them joins two halves of one translation
+// ("чем меньше слов, тем лучше"), not two translations.
+bool OpensClause(std::u32string_view word) {
+    static const std::u32string_view words[] = {
+        U"а", U"но", U"да", U"и", U"что", U"чтобы", U"как", U"когда", U"если", U"где", U"куда",
+        U"откуда", U"который", U"которая", U"которое", U"которые", U"которого", U"которой",
+        U"которым", U"которых", U"которому", U"которую", U"которыми", U"тем", U"чем", U"пока",
+        U"хотя", U"ибо", U"потому", U"так", U"то", U"кто", U"чей", U"чья", U"чьё", U"чьи", U"зато",
+        U"ли", U"нежели", U"словно", U"будто", U"хоть", U"лишь", U"поскольку", U"отчего",
+        U"почему", U"зачем", U"сколько", U"насколько", U"пусть", U"ни", U"же", U"поэтому",
+        U"иначе", U"пожалуйста", U"однако", U"причём", U"притом", U"тогда", U"т.е.", U"т.",
+        U"чему", U"кого", U"кому", U"кем", U"ком", U"чего", U"чём", U"ведь", U"даже"};
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
+
+// Words that open a subordinate clause that the next comma closes.
+bool OpensSubordinate(std::u32string_view word) {
+    static const std::u32string_view words[] = {U"если", U"когда", U"хотя", U"пока", U"чем",
+                                                U"раз", U"как", U"чтобы", U"где", U"кто",
+                                                U"что", U"поскольку", U"лишь"};
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
+
+// "что-л.", "кого-л.", "какой-либо": a word that stands for what the reader fills in.
+bool IsPlaceholder(std::u32string_view word) {
+    return word.ends_with(U"-л.") || word.ends_with(U"-либо") || word.ends_with(U"-нибудь");
+}
+
+bool EndsWithAny(std::u32string_view word, std::initializer_list<std::u32string_view> endings) {
+    return std::any_of(endings.begin(), endings.end(), [&](std::u32string_view e) { return word.ends_with(e); });
+}
+
+// A participle that opens a phrase qualifying the word before the comma: "человек, приносящий
+// несчастье".
+bool IsParticiple(std::u32string_view word) {
+    return EndsWithAny(word, {U"щий", U"щая", U"щее", U"щие", U"щего", U"щему", U"щим", U"щей",
+                              U"щую", U"щих", U"щими", U"вший", U"вшая", U"вшее", U"вшие", U"вшего",
+                              U"вшим", U"вших", U"щийся", U"щаяся", U"щееся", U"щиеся", U"щегося",
+                              U"вшийся", U"вшаяся", U"вшееся", U"вшиеся"});
+}
+
+// The endings of the oblique cases that a list of nouns after one governing word shares:
+// "торговец фруктами, овощами".
+std::u32string_view ObliqueEnding(std::u32string_view word) {
+    for (std::u32string_view e : {U"ами", U"ями", U"ом", U"ем", U"ах", U"ях", U"ов", U"ев", U"ей", U"ым", U"им"}) {
+        if (word.size() > e.size() + 1 && word.ends_with(e)) return e;
+    }
+    return {};
+}
+
+// The gender and number class of an adjective's ending, 0 for a word that is none.
+int AdjectiveClass(std::u32string_view word) {
+    if (word.size() < 4) return 0;
+    if (EndsWithAny(word, {U"ый", U"ий", U"ой"})) return 1;
+    if (EndsWithAny(word, {U"ая", U"яя"})) return 2;
+    if (EndsWithAny(word, {U"ое", U"ее"})) return 3;
+    if (EndsWithAny(word, {U"ые", U"ие"})) return 4;
+    return 0;
+}
+
+// An adjective or participle: a fragment that begins or ends with one is a parallel
+// alternative to a participle after the comma, not the noun it qualifies.
+bool IsQualifier(std::u32string_view word) { return AdjectiveClass(word) != 0 || IsParticiple(word); }
+
+bool EndsWithFiller(std::u32string_view text) {
+    return EndsWithAny(text, {U" и т.п.", U" и т. п.", U" и т.д.", U" и т. д.", U" и др.", U" и пр."});
+}
+
+bool IsPreposition(std::u32string_view word) {
+    static const std::u32string_view words[] = {
+        U"в", U"во", U"на", U"у", U"при", U"к", U"ко", U"до", U"с", U"со", U"из", U"по", U"за",
+        U"от", U"о", U"об", U"обо", U"над", U"под", U"перед", U"через", U"для", U"без", U"между",
+        U"против", U"среди", U"вокруг", U"около", U"после", U"из-за", U"из-под", U"сквозь",
+        U"ради", U"вдоль", U"мимо", U"возле", U"вместо", U"кроме", U"про", U"благодаря"};
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
+
+// A parenthesised note that is no translation: usage and grammar notes, references, English.
+bool IsNoteGroup(std::u32string_view inside) {
+    inside = TrimBlanks(inside);
+    if (!std::any_of(inside.begin(), inside.end(), IsLetter)) return true;  // "()", "(!)", "(1)"
+    if (ContainsLatin(inside)) return true;
+    return StartsWithAny(inside, {U"тк.", U"тк ", U"только ", U"обыкн.", U"тж.", U"преим.",
+                                  U"употр.", U"часто ", U"особ.", U"мн.", U"ед.", U"напр.",
+                                  U"см.", U"ср.", U"букв.", U"сокр.", U"разг.", U"иногда ",
+                                  U"редко ", U"чаще ", U"ирон.", U"шутл.", U"уст.", U"множ.",
+                                  U"род.", U"дат.", U"вин.", U"твор.", U"предл.", U"с инф.",
+                                  U"в сочетании", U"в сочет", U"перен.", U"грам.", U"от "});
+}
+
+bool IsLowerCyrillic(char32_t c) { return (c >= U'а' && c <= U'я') || c == U'ё'; }
+
+// Removes the note groups of a text (outer groups only, with what they hold) and marks the
+// optional endings ("изменять(ся)") for expansion: each becomes \x1 ending \x2.
+std::u32string CleanGroups(std::u32string_view text, bool dropAll, bool& unbalanced) {
+    std::u32string out;
+    unbalanced = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ')') {
+            unbalanced = true;
+            continue;
+        }
+        if (text[i] != '(') {
+            out.push_back(text[i]);
+            continue;
+        }
+        int depth = 0;
+        std::size_t close = i;
+        for (; close < text.size(); ++close) {
+            if (text[close] == '(') ++depth;
+            if (text[close] == ')' && --depth == 0) break;
+        }
+        if (close == text.size()) {
+            unbalanced = true;
+            break;
+        }
+        const std::u32string_view inside = text.substr(i + 1, close - i - 1);
+        const bool attached = !out.empty() && IsCyrillic(out.back());
+        const bool ending = attached && !inside.empty() && inside.size() <= 5 &&
+                            std::all_of(inside.begin(), inside.end(), IsLowerCyrillic);
+        if (ending) {
+            out.push_back(U'\x1');
+            out.append(inside);
+            out.push_back(U'\x2');
+        } else if (attached && std::all_of(inside.begin(), inside.end(), IsLowerCyrillic)) {
+            // A longer attached group ("редкий(частый)") is no ending the reader can expand.
+            unbalanced = true;
+        } else if (dropAll || IsNoteGroup(inside)) {
+            // Dropped; a blank keeps the words around it apart.
+            if (!out.empty() && !IsBlank(out.back())) out.push_back(' ');
+        } else {
+            out.append(text.substr(i, close - i + 1));
+        }
+        i = close;
+    }
+    return out;
+}
+
+// The forms of a text with marked endings: all endings left out, then all put in.
+std::vector<std::u32string> ExpandEndings(std::u32string_view text) {
+    if (text.find(U'\x1') == std::u32string_view::npos) return {std::u32string(text)};
+    std::u32string without, with;
+    bool inEnding = false;
+    for (const char32_t c : text) {
+        if (c == U'\x1') {
+            inEnding = true;
+        } else if (c == U'\x2') {
+            inEnding = false;
+        } else {
+            with.push_back(c);
+            if (!inEnding) without.push_back(c);
+        }
+    }
+    return {without, with};
+}
+
+std::u32string TidyEnds(std::u32string_view text) {
+    text = TrimBlanks(text);
+    // Dashes that join an example to its translation, and stray punctuation at the ends.
+    while (!text.empty() && (text.front() == '-' || text.front() == ',' || text.front() == ':' ||
+                             text.front() == U'—' || IsBlank(text.front()))) {
+        if (text.front() == '-' && text.size() > 1 && IsLetter(text[1])) break;  // "-ая"
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ',' || text.back() == ':' || text.back() == ';' ||
+                             IsBlank(text.back()) ||
+                             (text.back() == '-' && text.size() > 1 && IsBlank(text[text.size() - 2])))) {
+        text.remove_suffix(1);
+    }
+    return CollapseBlanks(text);
+}
+
+// Latin that a Russian translation may hold: a single letter as a name ("витамин C", "X-лучи")
+// or a roman numeral ("Георг V").
+bool HasForeignLatin(std::u32string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (!IsLatin(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && IsLatin(text[end])) ++end;
+        const std::u32string_view run = text.substr(i, end - i);
+        const bool joinedToCyrillic = (i > 0 && IsCyrillic(text[i - 1])) ||
+                                      (end < text.size() && IsCyrillic(text[end]));
+        const bool roman = std::all_of(run.begin(), run.end(), [](char32_t c) {
+            return c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C' || c == 'M';
+        });
+        const bool singleCapital = run.size() == 1 && run[0] >= 'A' && run[0] <= 'Z';
+        if (joinedToCyrillic || !(roman || singleCapital)) return true;
+        i = end;
+    }
+    return false;
+}
+
+bool IsFiller(std::u32string_view text) {
+    return text == U"и т.п." || text == U"и т. п." || text == U"и т.д." || text == U"и т. д." ||
+           text == U"и др." || text == U"т.е." || text == U"и пр." || text == U"и т.п" ||
+           StartsWithAny(text, {U"т.е. ", U"напр.", U"и т.п.", U"и т. п."});
+}
+
+}  // namespace
+
+bool IntroducesPrepositions(std::u32string_view text) {
+    return TrimBlanks(text).starts_with(U"указывает на");
+}
+
+bool IsDescription(std::u32string_view text) {
+    text = TrimBlanks(text);
+    return StartsWithAny(
+        text,
+        {U"указывает", U"употр.", U"употребл", U"передаётся", U"передается", U"выражает",
+         U"означает", U"в сочетании", U"в сочетаниях", U"глагол-связка", U"служит", U"придаёт",
+         U"вводит", U"в выражениях", U"в обороте", U"в предикативных", U"усиливает", U"образует",
+         U"в знач.", U"в значении", U"в сложных словах", U"в сложн.", U"в составе", U"первая часть",
+         U"вторая часть", U"часть сложных", U"суффикс", U"префикс", U"приставка", U"уменьш. от",
+         U"ласк. от", U"сокр. от", U"от ", U"форма ", U"вспомогательный глагол",
+         U"модальный глагол", U"безличная форма", U"в вопросительных", U"в отрицательных",
+         U"в утвердительных", U"в восклицательных", U"в придаточных", U"в функции",
+         U"в конструкции", U"в конструкциях", U"в разговорной речи", U"в эллиптических",
+         U"с последующим", U"перед ", U"после ", U"в _", U"мн. ч.", U"ед. ч.", U"тж. ", U"см.",
+         U"ср.", U"название ", U"не переводится", U"соответствует", U"выражение ", U"выражения ",
+         U"употребляется", U"чаще всего", U"обыкн. ", U"преим. ", U"тк. "});
+}
+
+std::vector<std::u32string> RussianAlternatives(std::u32string_view text, RussianOptions options) {
+    bool unbalanced = false;
+    const std::u32string cleaned =
+        FixLookalikes(CleanGroups(CollapseBlanks(text), options.dropGroups, unbalanced), true);
+    if (unbalanced) return {};
+
+    // Split at the commas, then join what the commas only divide into clauses or lists.
+    std::vector<std::u32string> fragments;
+    bool joinNext = false;
+    for (std::u32string& fragment : SplitOutside(cleaned, ',')) {
+        std::u32string tidy = CollapseBlanks(fragment);
+        if (tidy.empty()) continue;
+        if (tidy.front() == '-' && tidy.size() > 1 && IsCyrillic(tidy[1])) continue;  // "-ая"
+        const Words words = SplitWords(tidy);
+        bool join = joinNext;
+        if (!fragments.empty() && !join) {
+            const Words before = SplitWords(fragments.back());
+            const std::u32string_view ending = ObliqueEnding(before.back());
+            join = OpensClause(words.front()) || OpensSubordinate(before.front()) ||
+                   (words.size() > 1 &&
+                    (IsParticiple(words[0]) || (words.size() > 2 && IsParticiple(words[1]))) &&
+                    !IsQualifier(before.front()) && !IsQualifier(before.back())) ||
+                   (words.size() == 1 && before.size() > 1 && !ending.empty() &&
+                    words.front().ends_with(ending)) ||
+                   (before.size() > 1 && words.size() >= 3 && EndsWithFiller(tidy) &&
+                    words.size() <= 4);
+        }
+        joinNext = words.size() == 1 && IsPlaceholder(words.front());
+        if (join && !fragments.empty()) {
+            fragments.back() += U", " + tidy;
+            continue;
+        }
+        fragments.push_back(std::move(tidy));
+    }
+    // "серьёзные, глубокие знания": adjectives before a last one that has its noun.
+    for (std::size_t last = 1; last < fragments.size(); ++last) {
+        const Words tail = SplitWords(fragments[last]);
+        if (tail.size() != 2 || AdjectiveClass(tail[0]) == 0 || AdjectiveClass(tail[1]) != 0) continue;
+        const int cls = AdjectiveClass(tail[0]);
+        std::size_t first = last;
+        while (first > 0) {
+            const Words w = SplitWords(fragments[first - 1]);
+            if (w.size() != 1 || AdjectiveClass(w[0]) != cls) break;
+            --first;
+        }
+        const std::u32string noun(tail[1]);
+        for (std::size_t i = first; i < last; ++i) fragments[i] += U" " + noun;
+    }
+
+    std::vector<std::u32string> alternatives;
+    const auto add = [&](std::u32string alternative) {
+        if (alternative.empty()) return;
+        if (std::find(alternatives.begin(), alternatives.end(), alternative) != alternatives.end()) return;
+        alternatives.push_back(std::move(alternative));
+    };
+    for (const std::u32string& fragment : fragments) {
+        const std::u32string tidy = TidyEnds(fragment);
+        if (tidy.empty() || IsFiller(tidy)) continue;
+        if (options.prepositionSense) {
+            const Words words = SplitWords(tidy);
+            if (words.size() > 1 && IsPreposition(words.back())) {
+                add(std::u32string(words.back()));
+                continue;
+            }
+        }
+        if (IsDescription(tidy)) continue;
+        for (std::u32string form : ExpandEndings(tidy)) {
+            form = TidyEnds(form);
+            if (form.size() > kMaxFieldLength) {
+                // Too long with its clarifying notes: the translation without them.
+                bool ignored = false;
+                std::u32string bare = TidyEnds(CollapseBlanks(CleanGroups(form, true, ignored)));
+                if (!bare.empty() && bare.size() <= kMaxFieldLength) form = std::move(bare);
+            }
+            if (form.empty() || !IsBalanced(form) || HasForeignLatin(form)) continue;
+            if (!ContainsCyrillic(form)) continue;
+            if (form.front() == '(' && form.back() == ')' && IsBalanced(std::u32string_view(form).substr(1, form.size() - 2))) {
+                continue;  // only a note: "(полная форма)"
+            }
+            if (form.find(U"см.") != std::u32string::npos || form.find('=') != std::u32string::npos) continue;
+            add(std::move(form));
+        }
+    }
+    return alternatives;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The Russian side of a translation: one text of the dictionary ("бежать; бегать", "изменять(ся)
+// (о цене)") becomes the alternatives a reader would accept, each a clean phrase. The
+// dictionary's own notes go (usage notes, governed English prepositions, groups with English in
+// them), optional endings give each full form, and clarifying Russian notes stay.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct RussianOptions {
+    // The sense describes a preposition ("указывает на состояние, положение в, на"): an
+    // alternative that ends in a preposition stands for that preposition alone.
+    bool prepositionSense = false;
+    // The English side left out a group that this text's groups run parallel to ("a few days
+    // (books) несколько дней (книг)"): every group but an optional ending goes.
+    bool dropGroups = false;
+};
+
+// The alternatives of a text, split at its commas outside parentheses, in their order, each
+// once. Empty when nothing of it is a translation.
+std::vector<std::u32string> RussianAlternatives(std::u32string_view text, RussianOptions options = {});
+
+// True when the text begins as the dictionary's description of a use rather than a
+// translation ("указывает на ...", "употр. ...", "в сочетании с ...").
+bool IsDescription(std::u32string_view text);
+
+// True when the text begins with "указывает на", the dictionary's way into a preposition's senses.
+bool IntroducesPrepositions(std::u32string_view text);
