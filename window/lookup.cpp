@@ -1,7 +1,6 @@
 #include "window/lookup.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "phrase_store/phrase_table.h"
 #include "window/search_state.h"
@@ -33,15 +32,12 @@ void BuildRanges(std::array<BucketRange, kByteValues>& ranges, std::int32_t firs
     }
 }
 
-// Deletes up to `count` characters from position `index` on, positions counted from 1. An
-// index outside the phrase deletes nothing.
-void DeleteChars(PhraseString& phrase, int index, int count) {
-    if (index < 1 || index > phrase.length || count <= 0)
-        return;
-    const int tail = phrase.length - index + 1;
-    const int removed = std::min(count, tail);
-    std::memmove(&phrase.chars[index - 1], &phrase.chars[index - 1 + removed], tail - removed);
-    phrase.length = static_cast<std::uint8_t>(phrase.length - removed);
+// `source` with its characters from position `keep` + 1 on deleted. The deletions of the
+// variant step always reach the end of the phrase, so each one is a cut.
+PhraseString CutCopy(const PhraseString& source, int keep) {
+    PhraseString copy = source;
+    copy.length = static_cast<std::uint8_t>(std::min<int>(source.length, keep));
+    return copy;
 }
 
 void AddResult(const PhraseString& translation) {
@@ -77,15 +73,10 @@ void VariantStep(const PhraseRow& row) {
     const PhraseString& russian = row.Russian;
 
     if (english.length > keyLength && VariantCount < kVariantCapacity) {
-        const int beyondKey = english.length - keyLength;
-        PhraseString a;
-        CopyPhrase(a, english);
-        DeleteChars(a, keyLength + 1, beyondKey);
+        const PhraseString a = CutCopy(english, keyLength);
         bool candidate = PhrasesEqual(SearchKey, a);
         if (!candidate) {
-            PhraseString b;
-            CopyPhrase(b, english);
-            DeleteChars(b, keyLength + 4, beyondKey);
+            const PhraseString b = CutCopy(english, keyLength + 3);
             candidate = PhrasesEqual(SearchKeyTo, b);
         }
         if (candidate && PassesDuplicateTest(row))
@@ -93,9 +84,7 @@ void VariantStep(const PhraseRow& row) {
     }
 
     if (russian.length > keyLength && VariantCount < kVariantCapacity) {
-        PhraseString c;
-        CopyPhrase(c, russian);
-        DeleteChars(c, keyLength + 1, russian.length - keyLength);
+        const PhraseString c = CutCopy(russian, keyLength);
         if (PhrasesEqual(SearchKey, c) && PassesDuplicateTest(row))
             AddVariant(russian);
     }
