@@ -1,0 +1,120 @@
+#include "tests/support/window_fixture.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/form.h"
+#include "window/lookup.h"
+
+void ResetProgramState() {}
+
+std::int32_t FixedRandom::Random(std::int32_t n) {
+    if (queued_.empty() || n <= 0)
+        return 0;
+    const std::int32_t value = queued_.front();
+    queued_.pop_front();
+    return (value % n + n) % n;
+}
+
+void WindowTest::SetUp() {
+    ResetProgramState();
+    Form1 = platform::NewForm<TForm1>(random);
+    Form1->Show();
+    QWidget* window = Form1->Widget();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void WindowTest::TearDown() {
+    delete Form1;
+    Form1 = nullptr;
+}
+
+void WindowTest::UseContent(const std::vector<FixturePair>& pairs) {
+    LoadFixture(pairs);
+    BuildBucketRanges();
+}
+
+void WindowTest::Click(platform::Control* control) {
+    ASSERT_NE(control, nullptr);
+    QTest::mouseClick(control->Widget(), Qt::LeftButton);
+}
+
+void WindowTest::PressKey(platform::Control* target, int qtKey, Qt::KeyboardModifiers modifiers) {
+    ASSERT_NE(target, nullptr);
+    target->Widget()->setFocus(Qt::OtherFocusReason);
+    // Without a widget QTest sends through the focus window, so each event reaches the
+    // control that has the focus when it arrives.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), static_cast<Qt::Key>(qtKey), modifiers);
+}
+
+void WindowTest::Type(platform::Edit* edit, std::string_view utf8) {
+    ASSERT_NE(edit, nullptr);
+    edit->Widget()->setFocus(Qt::OtherFocusReason);
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    for (const char32_t ch : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(&ch, 1);
+        const auto key = static_cast<Qt::Key>(QChar::toUpper(ch));
+        QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), key, typed,
+                            Qt::NoModifier);
+    }
+}
+
+void WindowTest::DoubleClickLine(platform::Memo* memo, int line) {
+    ASSERT_NE(memo, nullptr);
+    auto* editor = qobject_cast<QPlainTextEdit*>(memo->Widget());
+    ASSERT_NE(editor, nullptr);
+    const int lastBlock = editor->document()->blockCount() - 1;
+    const QTextBlock block = editor->document()->findBlockByNumber(std::clamp(line, 0, lastBlock));
+    // Scroll as the user would, so that the line is the first one shown.
+    editor->verticalScrollBar()->setValue(block.blockNumber());
+    const QRect caret = editor->cursorRect(QTextCursor(block));
+    const QPoint at(caret.left() + 3, caret.center().y());
+    QWidget* viewport = editor->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+}
+
+std::vector<std::string> WindowTest::MemoLines() {
+    std::vector<std::string> lines;
+    const platform::MemoLines& memoLines = Form1->Memo1->Lines();
+    for (int i = 0; i < memoLines.Count(); ++i)
+        lines.push_back(Utf8(memoLines[i]));
+    return lines;
+}
+
+std::string WindowTest::Text(const platform::Edit* edit) {
+    return Utf8(edit->Text());
+}
+
+std::string WindowTest::Text(const platform::Label* label) {
+    return Utf8(label->Text());
+}
+
+std::vector<platform::Control*> WindowTest::Controls() {
+    TForm1& f = *Form1;
+    return {f.Label1,  f.Label2,  f.Label3,  f.Label4,  f.Label5,  f.ImageDorvel, f.Label7,
+            f.Button1, f.Button2, f.Button3, f.Button4, f.Memo1,   f.Edit1,       f.BitBtn1,
+            f.Edit2,   f.Button5, f.Button6, f.Button7, f.Button8, f.Button9};
+}
+
+platform::Control* WindowTest::FocusedControl() {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return nullptr;
+    for (platform::Control* control : Controls()) {
+        if (control == nullptr)
+            continue;
+        const QWidget* widget = control->Widget();
+        if (widget == focus || widget->isAncestorOf(focus))
+            return control;
+    }
+    return nullptr;
+}
