@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -320,14 +321,38 @@ class BuiltContentLookup : public testing::Test {
 TEST_F(BuiltContentLookup, RunGivesTheEnglishScanThenTheVerbs) {
     const Found found = Lookup("run");
     const Lines verbs = Lookup("to run").results;
-    ASSERT_FALSE(verbs.empty());
+    ASSERT_GT(verbs.size(), 1u);
     ASSERT_GT(found.results.size(), verbs.size());
+    EXPECT_EQ(found.results.front(), "бег");
     // The English scan's translations of "run" come first, then the rows of "to run".
     const Lines tail(found.results.end() - static_cast<std::ptrdiff_t>(verbs.size()),
                      found.results.end());
     EXPECT_EQ(tail, verbs);
-    EXPECT_NE(std::find(found.results.begin(), found.results.end(), "бег"), found.results.end());
-    EXPECT_NE(std::find(verbs.begin(), verbs.end(), "бежать"), verbs.end());
+    EXPECT_EQ(verbs[0], "бегать");
+    EXPECT_EQ(verbs[1], "бежать");
+}
+
+bool Holds(const Lines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST_F(BuiltContentLookup, HouseAndДомTranslateEachOther) {
+    const Found house = Lookup("house");
+    const Found dom = Lookup("дом");
+    EXPECT_TRUE(Holds(house.results, "дом"));
+    EXPECT_TRUE(Holds(dom.results, "house"));
+    EXPECT_TRUE(Holds(dom.results, "home"));
+    ASSERT_EQ(dom.variants.size(), static_cast<std::size_t>(kVariantCapacity));
+    for (const std::string& variant : dom.variants) {
+        EXPECT_EQ(variant.rfind("дом", 0), 0u) << variant;
+    }
+}
+
+TEST_F(BuiltContentLookup, AKeyWithoutABucketFindsNothing) {
+    for (const char* key : {"$5", "!", "@home"}) {
+        const Found found = Lookup(key);
+        EXPECT_TRUE(found.results.empty() && found.variants.empty()) << key;
+    }
 }
 
 }  // namespace
