@@ -10,8 +10,20 @@
 
 #include "platform/form.h"
 #include "window/lookup.h"
+#include "window/query_history.h"
+#include "window/search_state.h"
 
-void ResetProgramState() {}
+void ResetProgramState() {
+    SearchKey = {};
+    SearchKeyTo = {};
+    Results.fill({});
+    ResultCount = 0;
+    Variants.fill({});
+    VariantCount = 0;
+    VariantSeen = 0;
+    History.fill({});
+    HistoryHit = 0;
+}
 
 std::int32_t FixedRandom::Random(std::int32_t n) {
     if (queued_.empty() || n <= 0)
