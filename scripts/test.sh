@@ -15,3 +15,4 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRELMONDAVIX_SANITI
     -DTRELMONDAVIX_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+scripts/fuzz.sh 45
