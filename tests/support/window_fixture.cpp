@@ -25,6 +25,28 @@ void ResetProgramState() {
     HistoryHit = 0;
 }
 
+QString TypedText(int qtKey, Qt::KeyboardModifiers modifiers) {
+    switch (qtKey) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return QStringLiteral("\r");
+        case Qt::Key_Escape:
+            return QStringLiteral("\x1b");
+        case Qt::Key_Backspace:
+            return QStringLiteral("\b");
+        case Qt::Key_Tab:
+            return QStringLiteral("\t");
+        case Qt::Key_Delete:
+            return QStringLiteral("\x7f");
+        default:
+            break;
+    }
+    if (qtKey < 0x20 || qtKey > 0xFFFF || !QChar(qtKey).isPrint())
+        return {};
+    const QChar ch(qtKey);
+    return modifiers.testFlag(Qt::ShiftModifier) ? ch.toUpper() : ch.toLower();
+}
+
 std::int32_t FixedRandom::Random(std::int32_t n) {
     if (queued_.empty() || n <= 0)
         return 0;
@@ -62,7 +84,8 @@ void WindowTest::PressKey(platform::Control* target, int qtKey, Qt::KeyboardModi
     target->Widget()->setFocus(Qt::OtherFocusReason);
     // Without a widget QTest sends through the focus window, so each event reaches the
     // control that has the focus when it arrives.
-    QTest::keyClick(static_cast<QWidget*>(nullptr), static_cast<Qt::Key>(qtKey), modifiers);
+    QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), static_cast<Qt::Key>(qtKey),
+                        TypedText(qtKey, modifiers), modifiers);
 }
 
 void WindowTest::Type(platform::Edit* edit, std::string_view utf8) {

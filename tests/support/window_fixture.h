@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QWidget>
 #include <Qt>
 #include <cstdint>
 #include <deque>
@@ -68,6 +70,10 @@ class WindowTest : public ::testing::Test {
 
     FixedRandom random;
 };
+
+// The text a key types, as the X11 platform gives it: "\r" for Return and Enter, "\x1b" for
+// Esc, the character for a printable key, nothing for Up and the other keys that type none.
+QString TypedText(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Puts the module-level state back to its start values. The owners of the search, history,
 // input box and training state add their lines here.
