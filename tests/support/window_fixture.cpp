@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/form.h"
+#include "trainer/training_state.h"
 #include "window/lookup.h"
 #include "window/query_history.h"
 #include "window/search_state.h"
@@ -23,6 +24,11 @@ void ResetProgramState() {
     VariantSeen = 0;
     History.fill({});
     HistoryHit = 0;
+    TrainingDirection = 0;
+    QuestionEnglish = {};
+    QuestionRussian = {};
+    GroupFirst = 0;
+    GroupLast = 0;
 }
 
 QString TypedText(int qtKey, Qt::KeyboardModifiers modifiers) {
