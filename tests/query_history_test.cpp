@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "tests/support/fixture_content.h"
+#include "tests/support/window_fixture.h"
 #include "window/search_state.h"
 
 namespace {
@@ -29,10 +30,10 @@ void Record(std::string_view query) {
 
 // The entries in slot order, empty ones as "".
 Lines Slots() {
-    Lines slots;
+    Lines bySlot;
     for (int j = 1; j <= kHistorySize; ++j)
-        slots.push_back(Utf8(History[j]));
-    return slots;
+        bySlot.push_back(Utf8(History[j]));
+    return bySlot;
 }
 
 // The used entries, newest first, as "History" lists them.
@@ -127,6 +128,126 @@ TEST(RecordQuery, KeepsItsInvariantsOverRandomRuns) {
             ASSERT_EQ(Entries(), model);
         }
     }
+}
+
+// The history on the real window: what searches record, and what "History" lists.
+const std::vector<FixturePair> kPairs = {
+    {"house", "дом"},     {"household", "домашнее хозяйство"},
+    {"home", "дом"},      {"to go", "идти"},
+    {"go", "ход"},        {"run", "бег"},
+    {"to run", "бежать"}, {"cat", "кошка"},
+    {"dog", "собака"},
+};
+
+class HistoryList : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseContent(kPairs);
+        Click(Form1->Button1);
+    }
+
+    void Search(std::string_view text) {
+        Form1->Edit1->SetText(U16(text));
+        Click(Form1->Button4);
+    }
+
+    Lines ListHistory() {
+        Click(Form1->Button8);
+        return MemoLines();
+    }
+};
+
+TEST_F(HistoryList, AnEmptyHistoryListsNothingAndRunsNoSearch) {
+    Search("xyzzy");  // the notice: nothing recorded
+    ASSERT_FALSE(MemoLines().empty());
+    for (int press = 0; press < 2; ++press) {
+        EXPECT_EQ(ListHistory(), Lines{}) << "press " << press;
+        EXPECT_EQ(Text(Form1->Edit1), "");
+        EXPECT_EQ(FocusedControl(), Form1->Edit1);
+    }
+}
+
+TEST_F(HistoryList, ListsTheQueriesThatFoundSomethingNewestFirst) {
+    Search("house");
+    EXPECT_EQ(ListHistory(), Lines{"house"});
+    Search("дом");
+    Search("кто автор?");  // a fixed question counts as found
+    Search("hou");         // variants
+    Search("xyzzy");       // the notice
+    Search("");            // the empty key
+    Search("  дом\t");     // the same key again
+    Search("to go");
+    Search("go");  // "to go" is held
+    const Lines expected = {"to go", "кто автор?", "дом", "house"};
+    EXPECT_EQ(ListHistory(), expected);
+    EXPECT_EQ(ListHistory(), expected);  // twice in a row
+    EXPECT_EQ(Text(Form1->Edit1), "");
+    EXPECT_EQ(FocusedControl(), Form1->Edit1);
+}
+
+TEST_F(HistoryList, ListingKeepsTheCountsOfTheLastSearch) {
+    Search("cat");
+    Search("househ");  // one variant, "household"
+    ASSERT_EQ(ResultCount, 0);
+    ASSERT_EQ(VariantCount, 1);
+    EXPECT_EQ(ListHistory(), Lines{"cat"});
+    EXPECT_EQ(ResultCount, 0);
+    EXPECT_EQ(VariantCount, 1);
+    // Up takes the first listed line, the newest query, and searches it.
+    PressKey(Form1->Edit1, Qt::Key_Up);
+    EXPECT_EQ(Text(Form1->Edit1), "cat");
+    EXPECT_EQ(MemoLines(), Lines{"кошка"});
+}
+
+// Random searches over the fixture, each checked against the invariants and a plain list of
+// the trimmed queries that found something.
+TEST_F(HistoryList, KeepsItsInvariantsOverARandomRunOfSearches) {
+    struct Query {
+        std::string text;
+        std::string key;  // the trimmed text
+        bool found;
+    };
+    const std::vector<Query> pool = {
+        {"house", "house", true},
+        {" house ", "house", true},
+        {"hou", "hou", false},
+        {"дом", "дом", true},
+        {"до", "до", false},
+        {"xyzzy", "xyzzy", false},
+        {"", "", false},
+        {"go", "go", true},
+        {"to go", "to go", true},
+        {"run", "run", true},
+        {"to run", "to run", true},
+        {"cat", "cat", true},
+        {"dog", "dog", true},
+        {"home", "home", true},
+        {"кошка", "кошка", true},
+        {"собака", "собака", true},
+        {"бег", "бег", true},
+        {"идти", "идти", true},
+        {"ход", "ход", true},
+        {"бежать", "бежать", true},
+        {"кто автор?", "кто автор?", true},
+    };
+    std::mt19937 random(7);
+    Lines model;
+    for (int step = 0; step < 300; ++step) {
+        const Query& query = pool[random() % pool.size()];
+        Search(query.text);
+        const bool held = std::find(model.begin(), model.end(), query.key) != model.end() ||
+                          std::find(model.begin(), model.end(), "to " + query.key) != model.end();
+        if (query.found && !held) {
+            model.insert(model.begin(), query.key);
+            if (model.size() > static_cast<std::size_t>(kHistorySize))
+                model.pop_back();
+        }
+        SCOPED_TRACE(testing::Message() << "step " << step << ": \"" << query.text << "\"");
+        ExpectInvariants();
+        ASSERT_EQ(Entries(), model);
+    }
+    EXPECT_EQ(ListHistory(), model);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "window/query_history.h"
 
 void TForm1::Button8Click(platform::Object*) {
-    Memo1->Lines().Clear();
+    Memo1->Clear();
     // Emptying Edit1 raises its change event, which must not search over the list.
     SuppressSearch = 1;
     Edit1->Clear();
