@@ -14,11 +14,24 @@ namespace {
 
 enum class PartOfSpeech { Other, Verb, Preposition };
 
-PartOfSpeech ReadPartOfSpeech(std::u32string_view text) {
+// Text without its parenthesised groups: "[æt] (полная форма) _prep." reads as "_prep.".
+std::u32string WithoutGroups(std::u32string_view text) {
+    std::u32string out;
+    int depth = 0;
+    for (const char32_t c : text) {
+        if (c == '(') ++depth;
+        if (depth == 0) out.push_back(c);
+        if (c == ')' && depth > 0) --depth;
+    }
+    return out;
+}
+
+PartOfSpeech ReadPartOfSpeech(std::u32string_view withGroups) {
+    const std::u32string text = WithoutGroups(withGroups);
     if (StartsAsVerb(text)) return PartOfSpeech::Verb;
     // A preposition's senses are introduced by the label at the head of its entry or part.
     const std::size_t label = text.find(U"_prep.");
-    if (label != std::u32string_view::npos && !ContainsCyrillic(RemoveBrackets(text.substr(0, label)))) {
+    if (label != std::u32string::npos && !ContainsCyrillic(text.substr(0, label))) {
         return PartOfSpeech::Preposition;
     }
     return PartOfSpeech::Other;
@@ -29,6 +42,7 @@ struct Target {
     std::vector<std::u32string> english;
     bool phrase = false;      // a set phrase or example, not the headword itself
     bool translated = false;  // has had a translation
+    bool sentence = false;    // an example that is a whole sentence
 };
 
 // The segment's parts: the English words before the first Russian word, and the rest.
@@ -65,6 +79,28 @@ SplitSegment SplitAtRussian(const std::vector<std::u32string>& tokens) {
         side += tokens[k];
     }
     return split;
+}
+
+// An example that is a sentence ("his speech was most convincing"): its translation is one
+// sentence too, whose commas divide clauses, not alternatives.
+bool IsSentence(std::u32string_view english) {
+    english = TrimBlanks(english);
+    if (english.empty()) return false;
+    if (english.back() == '.' || english.back() == '!' || english.back() == '?') {
+        return english.find(' ') != std::u32string_view::npos;
+    }
+    std::size_t words = 1;
+    for (const char32_t c : english) words += c == ' ';
+    const std::u32string_view first = english.substr(0, english.find(' '));
+    static const std::u32string_view subjects[] = {U"I", U"you", U"he", U"she", U"it", U"we",
+                                                   U"they", U"there", U"It", U"You", U"He",
+                                                   U"She", U"We", U"They", U"There"};
+    static const std::u32string_view determiners[] = {U"the", U"The", U"this", U"This", U"that",
+                                                      U"That", U"his", U"His", U"her", U"Her",
+                                                      U"my", U"My", U"your", U"Your", U"our",
+                                                      U"Our", U"their", U"Their", U"its"};
+    const auto among = [&](const auto& list) { return std::find(std::begin(list), std::end(list), first) != std::end(list); };
+    return (among(subjects) && words >= 3) || (among(determiners) && words >= 4);
 }
 
 bool HasGroup(std::u32string_view text) { return text.find('(') != std::u32string_view::npos; }
@@ -139,6 +175,7 @@ private:
                     phrase.english.push_back(std::move(form));
                 }
                 current_ = std::move(phrase);
+                current_.sentence = IsSentence(split.english);
                 if (!split.russian.empty()) Translate(split.russian, english.leftOutParallelGroup);
             } else {
                 Translate(segment);
@@ -149,6 +186,7 @@ private:
     void Translate(std::u32string_view russian, bool dropGroups = false) {
         RussianOptions options;
         options.dropGroups = dropGroups;
+        options.keepCommas = current_.sentence;
         options.prepositionSense = prepositionSense_ && !current_.phrase;
         const std::vector<std::u32string> alternatives = RussianAlternatives(russian, options);
         if (alternatives.empty()) return;

@@ -22,6 +22,15 @@ Words SplitWords(std::u32string_view text) {
     return words;
 }
 
+std::u32string JoinWords(const Words& words) {
+    std::u32string text;
+    for (const auto w : words) {
+        if (!text.empty()) text.push_back(' ');
+        text += w;
+    }
+    return text;
+}
+
 bool StartsWithAny(std::u32string_view text, std::initializer_list<std::u32string_view> prefixes) {
     return std::any_of(prefixes.begin(), prefixes.end(),
                        [&](std::u32string_view p) { return text.starts_with(p); });
@@ -50,6 +59,15 @@ bool OpensSubordinate(std::u32string_view word) {
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
+bool IsPreposition(std::u32string_view word) {
+    static const std::u32string_view words[] = {
+        U"в", U"во", U"на", U"у", U"при", U"к", U"ко", U"до", U"с", U"со", U"из", U"по", U"за",
+        U"от", U"о", U"об", U"обо", U"над", U"под", U"перед", U"через", U"для", U"без", U"между",
+        U"против", U"среди", U"вокруг", U"около", U"после", U"из-за", U"из-под", U"сквозь",
+        U"ради", U"вдоль", U"мимо", U"возле", U"вместо", U"кроме", U"про", U"благодаря"};
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
+
 // "что-л.", "кого-л.", "какой-либо": a word that stands for what the reader fills in.
 bool IsPlaceholder(std::u32string_view word) {
     return word.ends_with(U"-л.") || word.ends_with(U"-либо") || word.ends_with(U"-нибудь");
@@ -68,15 +86,6 @@ bool IsParticiple(std::u32string_view word) {
                               U"вшийся", U"вшаяся", U"вшееся", U"вшиеся"});
 }
 
-// The endings of the oblique cases that a list of nouns after one governing word shares:
-// "торговец фруктами, овощами".
-std::u32string_view ObliqueEnding(std::u32string_view word) {
-    for (std::u32string_view e : {U"ами", U"ями", U"ом", U"ем", U"ах", U"ях", U"ов", U"ев", U"ей", U"ым", U"им"}) {
-        if (word.size() > e.size() + 1 && word.ends_with(e)) return e;
-    }
-    return {};
-}
-
 // The gender and number class of an adjective's ending, 0 for a word that is none.
 int AdjectiveClass(std::u32string_view word) {
     if (word.size() < 4) return 0;
@@ -87,34 +96,113 @@ int AdjectiveClass(std::u32string_view word) {
     return 0;
 }
 
-// An adjective or participle: a fragment that begins or ends with one is a parallel
-// alternative to a participle after the comma, not the noun it qualifies.
-bool IsQualifier(std::u32string_view word) { return AdjectiveClass(word) != 0 || IsParticiple(word); }
+// A passive participle ("скрытый деревьями"); it opens a qualifying phrase when an oblique case
+// or a preposition follows it.
+bool IsPassiveParticiple(std::u32string_view word) {
+    return EndsWithAny(word, {U"нный", U"нная", U"нное", U"нные", U"тый", U"тая", U"тое", U"тые",
+                              U"мый", U"мая", U"мое", U"мые"});
+}
 
 bool EndsWithFiller(std::u32string_view text) {
     return EndsWithAny(text, {U" и т.п.", U" и т. п.", U" и т.д.", U" и т. д.", U" и др.", U" и пр."});
 }
 
-bool IsPreposition(std::u32string_view word) {
-    static const std::u32string_view words[] = {
-        U"в", U"во", U"на", U"у", U"при", U"к", U"ко", U"до", U"с", U"со", U"из", U"по", U"за",
-        U"от", U"о", U"об", U"обо", U"над", U"под", U"перед", U"через", U"для", U"без", U"между",
-        U"против", U"среди", U"вокруг", U"около", U"после", U"из-за", U"из-под", U"сквозь",
-        U"ради", U"вдоль", U"мимо", U"возле", U"вместо", U"кроме", U"про", U"благодаря"};
-    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+// The case group of a noun's ending that a list of nouns after one governing word shares
+// ("торговец фруктами, овощами"); 0 for none. "-ой" is left out: it ends adjectives too.
+int CaseGroup(std::u32string_view word) {
+    if (word.size() < 4 || AdjectiveClass(word) != 0) return 0;
+    if (EndsWithAny(word, {U"ами", U"ями", U"ом", U"ем", U"ью"})) return 1;
+    if (EndsWithAny(word, {U"ах", U"ях"})) return 2;
+    if (EndsWithAny(word, {U"ов", U"ев"})) return 3;
+    if (EndsWithAny(word, {U"ам", U"ям"})) return 4;
+    return 0;
 }
+
+enum class CommaRole {
+    Separates,   // two alternatives
+    Joins,       // two halves of one translation
+    SharesHead,  // one word that takes the place of the last word before the comma
+};
+
+CommaRole RoleOfComma(const Words& before, const Words& after) {
+    if (before.empty() || after.empty()) return CommaRole::Separates;
+    if (OpensClause(after.front()) || OpensSubordinate(before.front())) return CommaRole::Joins;
+    // "человек, приносящий несчастье", "дом, скрытый деревьями": a participle's phrase qualifies
+    // the noun before the comma; after another participle it is a parallel alternative, and
+    // "технический, обслуживающий персонал" is left to the adjectives' rule.
+    const bool afterQualifier = IsParticiple(before.front()) || IsParticiple(before.back()) ||
+                                IsPassiveParticiple(before.front()) || IsPassiveParticiple(before.back());
+    const bool adjectiveAndNoun = after.size() == 2 && AdjectiveClass(after[0]) != 0 && AdjectiveClass(after[1]) == 0;
+    if (after.size() > 1 && !afterQualifier && !adjectiveAndNoun) {
+        if (IsParticiple(after[0]) || (after.size() > 2 && IsParticiple(after[1]))) return CommaRole::Joins;
+        if (IsPassiveParticiple(after[0]) && (CaseGroup(after[1]) != 0 || IsPreposition(after[1]))) {
+            return CommaRole::Joins;
+        }
+    }
+    if (before.size() > 1 && after.size() == 1 && CaseGroup(after[0]) != 0 &&
+        CaseGroup(after[0]) == CaseGroup(before.back())) {
+        return CommaRole::SharesHead;
+    }
+    if (before.size() > 1 && after.size() >= 3 && after.size() <= 4 &&
+        EndsWithFiller(JoinWords(after))) {
+        return CommaRole::Joins;
+    }
+    return CommaRole::Separates;
+}
+
 
 // A parenthesised note that is no translation: usage and grammar notes, references, English.
 bool IsNoteGroup(std::u32string_view inside) {
     inside = TrimBlanks(inside);
     if (!std::any_of(inside.begin(), inside.end(), IsLetter)) return true;  // "()", "(!)", "(1)"
     if (ContainsLatin(inside)) return true;
+    if (inside.find(U"употр.") != std::u32string_view::npos || inside.find(U"форма") != std::u32string_view::npos) {
+        return true;  // "(абсолютная форма; не употр. атрибутивно)"
+    }
     return StartsWithAny(inside, {U"тк.", U"тк ", U"только ", U"обыкн.", U"тж.", U"преим.",
                                   U"употр.", U"часто ", U"особ.", U"мн.", U"ед.", U"напр.",
                                   U"см.", U"ср.", U"букв.", U"сокр.", U"разг.", U"иногда ",
                                   U"редко ", U"чаще ", U"ирон.", U"шутл.", U"уст.", U"множ.",
                                   U"род.", U"дат.", U"вин.", U"твор.", U"предл.", U"с инф.",
-                                  U"в сочетании", U"в сочет", U"перен.", U"грам.", U"от "});
+                                  U"в сочетании", U"в сочет", U"перен.", U"грам."});
+}
+
+// "(источника, начала и т.п. - to)", "(with - кем-л.)": a note that names the English
+// preposition beside its Russian; the Russian side stays as a clarifying note.
+std::u32string RussianSideOfNote(std::u32string_view inside) {
+    const std::size_t dash = inside.find(U" - ");
+    if (dash == std::u32string_view::npos || inside.find(U" - ", dash + 1) != std::u32string_view::npos) return {};
+    const std::u32string_view left = TrimBlanks(inside.substr(0, dash));
+    const std::u32string_view right = TrimBlanks(inside.substr(dash + 3));
+    const auto russianOnly = [](std::u32string_view t) { return ContainsCyrillic(t) && !ContainsLatin(t); };
+    const auto englishOnly = [](std::u32string_view t) { return ContainsLatin(t) && !ContainsCyrillic(t); };
+    if (russianOnly(left) && englishOnly(right)) return std::u32string(left);
+    if (englishOnly(left) && russianOnly(right)) return std::u32string(right);
+    return {};
+}
+
+// The text without a parenthesised group at its start or its end; empty when it has none.
+std::u32string WithoutEdgeGroups(std::u32string_view text) {
+    std::u32string_view bare = text;
+    if (!bare.empty() && bare.back() == ')') {
+        int depth = 0;
+        std::size_t i = bare.size();
+        while (i-- > 0) {
+            if (bare[i] == ')') ++depth;
+            if (bare[i] == '(' && --depth == 0) break;
+        }
+        if (i != std::u32string_view::npos && i > 0 && IsBlank(bare[i - 1])) bare = bare.substr(0, i);
+    }
+    if (!bare.empty() && bare.front() == '(') {
+        const std::size_t close = bare.find(')');
+        if (close != std::u32string_view::npos && close + 1 < bare.size() && IsBlank(bare[close + 1]) &&
+            bare.substr(1, close - 1).find('(') == std::u32string_view::npos) {
+            bare = bare.substr(close + 1);
+        }
+    }
+    bare = TrimBlanks(bare);
+    if (bare.size() == TrimBlanks(text).size()) return {};
+    return CollapseBlanks(bare);
 }
 
 bool IsLowerCyrillic(char32_t c) { return (c >= U'а' && c <= U'я') || c == U'ё'; }
@@ -154,11 +242,18 @@ std::u32string CleanGroups(std::u32string_view text, bool dropAll, bool& unbalan
         } else if (attached && std::all_of(inside.begin(), inside.end(), IsLowerCyrillic)) {
             // A longer attached group ("редкий(частый)") is no ending the reader can expand.
             unbalanced = true;
+        } else if (const std::u32string russian = RussianSideOfNote(inside);
+                   !dropAll && !russian.empty()) {
+            out += U"(" + russian + U")";
         } else if (dropAll || IsNoteGroup(inside)) {
             // Dropped; a blank keeps the words around it apart.
             if (!out.empty() && !IsBlank(out.back())) out.push_back(' ');
         } else {
-            out.append(text.substr(i, close - i + 1));
+            // What a removed reference leaves at a group's edges goes: "(тротуара; )".
+            std::u32string_view kept = TrimBlanks(inside);
+            while (!kept.empty() && (kept.back() == ';' || kept.back() == ',' || IsBlank(kept.back()))) kept.remove_suffix(1);
+            while (!kept.empty() && (kept.front() == ';' || kept.front() == ',' || IsBlank(kept.front()))) kept.remove_prefix(1);
+            out += U"(" + std::u32string(kept) + U")";
         }
         i = close;
     }
@@ -231,7 +326,9 @@ bool IsFiller(std::u32string_view text) {
 }  // namespace
 
 bool IntroducesPrepositions(std::u32string_view text) {
-    return TrimBlanks(text).starts_with(U"указывает на");
+    // "указывает на ...", "в пространств. значении указывает на": within the first clause.
+    const std::size_t at = text.find(U"указывает на");
+    return at != std::u32string_view::npos && text.substr(0, at).find_first_of(U";:") == std::u32string_view::npos;
 }
 
 bool IsDescription(std::u32string_view text) {
@@ -243,16 +340,52 @@ bool IsDescription(std::u32string_view text) {
          U"вводит", U"в выражениях", U"в обороте", U"в предикативных", U"усиливает", U"образует",
          U"в знач.", U"в значении", U"в сложных словах", U"в сложн.", U"в составе", U"первая часть",
          U"вторая часть", U"часть сложных", U"суффикс", U"префикс", U"приставка", U"уменьш. от",
-         U"ласк. от", U"сокр. от", U"от ", U"форма ", U"вспомогательный глагол",
+         U"ласк. от", U"сокр. от", U"вспомогательный глагол",
          U"модальный глагол", U"безличная форма", U"в вопросительных", U"в отрицательных",
          U"в утвердительных", U"в восклицательных", U"в придаточных", U"в функции",
          U"в конструкции", U"в конструкциях", U"в разговорной речи", U"в эллиптических",
-         U"с последующим", U"перед ", U"после ", U"в _", U"мн. ч.", U"ед. ч.", U"тж. ", U"см.",
+         U"с последующим", U"в _", U"мн. ч.", U"ед. ч.", U"тж. ", U"см.",
          U"ср.", U"название ", U"не переводится", U"соответствует", U"выражение ", U"выражения ",
          U"употребляется", U"чаще всего", U"обыкн. ", U"преим. ", U"тк. "});
 }
 
-std::vector<std::u32string> RussianAlternatives(std::u32string_view text, RussianOptions options) {
+namespace {
+
+// "азбука (или код) Морзе": the text as written, then with the words before the group replaced
+// by each alternative the group names, as many words as the alternative has.
+std::vector<std::u32string> ExpandOrGroups(std::u32string_view text) {
+    std::vector<std::u32string> texts{std::u32string(text)};
+    for (std::size_t round = 0; round < 3; ++round) {
+        std::vector<std::u32string> next;
+        bool expanded = false;
+        for (const std::u32string& t : texts) {
+            const std::size_t open = t.find(U"(или ");
+            const std::size_t close = open == std::u32string::npos ? open : t.find(')', open);
+            if (close == std::u32string::npos || t.find('(', open + 1) < close) {
+                next.push_back(t);
+                continue;
+            }
+            expanded = true;
+            const std::u32string before = CollapseBlanks(t.substr(0, open));
+            const std::u32string after = t.substr(close + 1);
+            next.push_back(before + after);
+            const Words head = SplitWords(before);
+            for (const std::u32string& choice : SplitOutside(t.substr(open + 5, close - open - 5), ',')) {
+                const Words replacement = SplitWords(choice);
+                if (replacement.empty() || replacement.size() > head.size()) continue;
+                Words changed(head.begin(), head.end() - static_cast<std::ptrdiff_t>(replacement.size()));
+                changed.insert(changed.end(), replacement.begin(), replacement.end());
+                next.push_back(JoinWords(changed) + after);
+            }
+        }
+        texts = std::move(next);
+        if (!expanded) break;
+    }
+    return texts;
+}
+
+
+std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOptions options) {
     bool unbalanced = false;
     const std::u32string cleaned =
         FixLookalikes(CleanGroups(CollapseBlanks(text), options.dropGroups, unbalanced), true);
@@ -261,28 +394,25 @@ std::vector<std::u32string> RussianAlternatives(std::u32string_view text, Russia
     // Split at the commas, then join what the commas only divide into clauses or lists.
     std::vector<std::u32string> fragments;
     bool joinNext = false;
-    for (std::u32string& fragment : SplitOutside(cleaned, ',')) {
-        std::u32string tidy = CollapseBlanks(fragment);
+    const std::vector<std::u32string> pieces =
+        options.keepCommas ? std::vector<std::u32string>{cleaned} : SplitOutside(cleaned, ',');
+    for (const std::u32string& piece : pieces) {
+        std::u32string tidy = CollapseBlanks(piece);
         if (tidy.empty()) continue;
         if (tidy.front() == '-' && tidy.size() > 1 && IsCyrillic(tidy[1])) continue;  // "-ая"
         const Words words = SplitWords(tidy);
-        bool join = joinNext;
-        if (!fragments.empty() && !join) {
-            const Words before = SplitWords(fragments.back());
-            const std::u32string_view ending = ObliqueEnding(before.back());
-            join = OpensClause(words.front()) || OpensSubordinate(before.front()) ||
-                   (words.size() > 1 &&
-                    (IsParticiple(words[0]) || (words.size() > 2 && IsParticiple(words[1]))) &&
-                    !IsQualifier(before.front()) && !IsQualifier(before.back())) ||
-                   (words.size() == 1 && before.size() > 1 && !ending.empty() &&
-                    words.front().ends_with(ending)) ||
-                   (before.size() > 1 && words.size() >= 3 && EndsWithFiller(tidy) &&
-                    words.size() <= 4);
-        }
+        const CommaRole role = joinNext ? CommaRole::Joins
+                               : fragments.empty()
+                                   ? CommaRole::Separates
+                                   : RoleOfComma(SplitWords(fragments.back()), words);
         joinNext = words.size() == 1 && IsPlaceholder(words.front());
-        if (join && !fragments.empty()) {
+        if (role == CommaRole::Joins && !fragments.empty()) {
             fragments.back() += U", " + tidy;
             continue;
+        }
+        if (role == CommaRole::SharesHead) {
+            const std::u32string& before = fragments.back();
+            tidy = before.substr(0, before.rfind(' ') + 1) + tidy;
         }
         fragments.push_back(std::move(tidy));
     }
@@ -301,6 +431,11 @@ std::vector<std::u32string> RussianAlternatives(std::u32string_view text, Russia
         for (std::size_t i = first; i < last; ++i) fragments[i] += U" " + noun;
     }
 
+    // A description runs over the commas that follow it ("употр. перед little, few, good"); only
+    // a preposition sense keeps the prepositions it names at its end.
+    const bool described = !fragments.empty() && IsDescription(fragments.front());
+    if (described && !options.prepositionSense) return {};
+
     std::vector<std::u32string> alternatives;
     const auto add = [&](std::u32string alternative) {
         if (alternative.empty()) return;
@@ -316,6 +451,7 @@ std::vector<std::u32string> RussianAlternatives(std::u32string_view text, Russia
                 add(std::u32string(words.back()));
                 continue;
             }
+            if (described && !(words.size() == 1 && IsPreposition(words.front()))) continue;
         }
         if (IsDescription(tidy)) continue;
         for (std::u32string form : ExpandEndings(tidy)) {
@@ -332,8 +468,25 @@ std::vector<std::u32string> RussianAlternatives(std::u32string_view text, Russia
                 continue;  // only a note: "(полная форма)"
             }
             if (form.find(U"см.") != std::u32string::npos || form.find('=') != std::u32string::npos) continue;
+            // A note at either end clarifies the meaning; the bare translation is the one a
+            // reader types, so it is a pair of its own as well: "отказаться (от работы и т.п.)"
+            // and "отказаться".
+            std::u32string bare = WithoutEdgeGroups(form);
             add(std::move(form));
+            if (!bare.empty() && ContainsCyrillic(bare) && IsBalanced(bare)) add(std::move(bare));
         }
     }
     return alternatives;
+}
+
+}  // namespace
+
+std::vector<std::u32string> RussianAlternatives(std::u32string_view text, RussianOptions options) {
+    std::vector<std::u32string> all;
+    for (const std::u32string& variant : ExpandOrGroups(CollapseBlanks(text))) {
+        for (std::u32string& alternative : AlternativesOf(variant, options)) {
+            if (std::find(all.begin(), all.end(), alternative) == all.end()) all.push_back(std::move(alternative));
+        }
+    }
+    return all;
 }

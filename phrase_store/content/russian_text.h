@@ -15,6 +15,8 @@ struct RussianOptions {
     // The English side left out a group that this text's groups run parallel to ("a few days
     // (books) несколько дней (книг)"): every group but an optional ending goes.
     bool dropGroups = false;
+    // The translation of a whole sentence: its commas divide clauses, not alternatives.
+    bool keepCommas = false;
 };
 
 // The alternatives of a text, split at its commas outside parentheses, in their order, each

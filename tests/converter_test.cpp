@@ -1,0 +1,389 @@
+// The converter on short excerpts of real dictionary entries: each excerpt must give exactly
+// the pairs listed, in the order of the entry. Then the pieces around the parser: the dictd
+// index numbers, reading the files through the index, FreeDict entries and the all-or-nothing
+// writing of the outputs.
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "phrase_store/content/dictd_reader.h"
+#include "phrase_store/content/dictionary_conversion.h"
+#include "phrase_store/content/field_rules.h"
+#include "phrase_store/content/freedict_parser.h"
+#include "phrase_store/content/output_files.h"
+#include "phrase_store/content/utf8.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// One "english | russian" line per pair, so that a failure shows the pairs as text.
+std::string Lines(const Pairs& pairs) {
+    std::string text;
+    for (const auto& [english, russian] : pairs) text += english + " | " + russian + "\n";
+    return text;
+}
+
+Pairs Converted(std::string_view entry) {
+    Pairs pairs;
+    for (const ContentPair& p : ConvertMuellerEntry(entry)) {
+        pairs.emplace_back(Utf8FromCp1251(p.english), Utf8FromCp1251(p.russian));
+    }
+    return pairs;
+}
+
+struct EntryCase {
+    const char* name;
+    const char* entry;
+    Pairs pairs;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
+
+class MuellerEntry : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(MuellerEntry, GivesExactlyItsPairs) {
+    EXPECT_EQ(Lines(Converted(GetParam().entry)), Lines(GetParam().pairs)) << GetParam().entry;
+}
+
+const EntryCase kEntries[] = {
+    {"noun_with_senses_and_a_label",
+     "fixture\n"
+     "   [↗fɪksttʃɜ] _n.\n"
+     "   1) арматура; приспособление, прибор; подставка\n"
+     "   2) прикрепление\n"
+     "   3) _тех. постоянная принадлежность (какой-л. машины)\n",
+     {{"fixture", "арматура"},
+      {"fixture", "приспособление"},
+      {"fixture", "прибор"},
+      {"fixture", "подставка"},
+      {"fixture", "прикрепление"},
+      {"fixture", "постоянная принадлежность (какой-л. машины)"},
+      {"fixture", "постоянная принадлежность"}}},
+    {"verb_senses_give_to_headword",
+     "winter\n"
+     "   [↗wɪntɜ]\n"
+     "   1. _n.\n"
+     "      1) зима; a hard (или severe) winter холодная зима\n"
+     "   2. _v.\n"
+     "      1) проводить зиму, зимовать\n"
+     "      2) перезимовать (о растениях)\n",
+     {{"winter", "зима"},
+      {"a hard winter", "холодная зима"},
+      {"a severe winter", "холодная зима"},
+      {"to winter", "проводить зиму"},
+      {"to winter", "зимовать"},
+      {"to winter", "перезимовать (о растениях)"},
+      {"to winter", "перезимовать"}}},
+    {"commas_inside_parentheses_do_not_split",
+     "arrive\n"
+     "   [ɜ↗raɪv] _v.\n"
+     "   1) прибывать (at, in, upon)\n"
+     "   2) достигать (at); to arrive at a conclusion приходить к заключению; to\n"
+     "   arrive at an idea прийти к мысли\n"
+     "   3) наступать (о времени, событии)\n",
+     {{"to arrive", "прибывать"},
+      {"to arrive", "достигать"},
+      {"to arrive at a conclusion", "приходить к заключению"},
+      {"to arrive at an idea", "прийти к мысли"},
+      {"to arrive", "наступать (о времени, событии)"},
+      {"to arrive", "наступать"}}},
+    {"set_phrases_with_transcription_and_editorial_note",
+     "run\n"
+     "   [rʌn]\n"
+     "   1. _n.\n"
+     "      1) бег, пробег; at a run бегом {см. тж.}; on the run на ходу, в\n"
+     "      движении\n"
+     "      2) короткая поездка; a run up to town кратковременная поездка в город\n",
+     {{"run", "бег"},
+      {"run", "пробег"},
+      {"at a run", "бегом"},
+      {"on the run", "на ходу"},
+      {"on the run", "в движении"},
+      {"run", "короткая поездка"},
+      {"a run up to town", "кратковременная поездка в город"}}},
+    {"example_translated_over_a_wrapped_line",
+     "twitter\n"
+     "   [↗twɪtɜ]\n"
+     "   1. _n.\n"
+     "      1) щебет, щебетание\n"
+     "      2) _разг. возбуждение, волнение; in a twitter дрожа, трепеща, в\n"
+     "      возбуждении\n",
+     {{"twitter", "щебет"},
+      {"twitter", "щебетание"},
+      {"twitter", "возбуждение"},
+      {"twitter", "волнение"},
+      {"in a twitter", "дрожа"},
+      {"in a twitter", "трепеща"},
+      {"in a twitter", "в возбуждении"}}},
+    {"phrasal_verbs_and_lettered_senses_of_a_phrase",
+     "gasp\n"
+     "   [gɑ:sp]\n"
+     "   1. _n. затруднённое дыхание; удушье; at one's last gasp\n"
+     "      а) при последнем издыхании;\n"
+     "      б) в последний момент; to give a gasp онеметь от изумления\n"
+     "   2. _v.\n"
+     "         1) дышать с трудом, задыхаться; ловить воздух\n"
+     "         2) открывать рот (от изумления); gasp for страстно желать; gasp out\n"
+     "         произносить задыхаясь; to gasp out one's life испустить дух,\n"
+     "         скончаться\n",
+     {{"gasp", "затрудненное дыхание"},
+      {"gasp", "удушье"},
+      {"at one's last gasp", "при последнем издыхании"},
+      {"at one's last gasp", "в последний момент"},
+      {"to give a gasp", "онеметь от изумления"},
+      {"to gasp", "дышать с трудом"},
+      {"to gasp", "задыхаться"},
+      {"to gasp", "ловить воздух"},
+      {"to gasp", "открывать рот (от изумления)"},
+      {"to gasp", "открывать рот"},
+      {"to gasp for", "страстно желать"},
+      {"to gasp out", "произносить задыхаясь"},
+      {"to gasp out one's life", "испустить дух"},
+      {"to gasp out one's life", "скончаться"}}},
+    {"irregular_forms_and_governed_prepositions_dropped",
+     "hope\n"
+     "   _I  [hɜʊp]\n"
+     "      1. _n. надежда (of); vague hopes смутные надежды; to be past (или\n"
+     "      beyond) hope быть в безнадёжном положении\n",
+     {{"hope", "надежда"},
+      {"vague hopes", "смутные надежды"},
+      {"to be past hope", "быть в безнадежном положении"},
+      {"to be beyond hope", "быть в безнадежном положении"}}},
+    {"labels_and_irregular_forms_of_a_verb",
+     "O.K.\n"
+     "   [↗ɜʊ↗kɛɪ] _разг.\n"
+     "   1. _n. одобрение\n"
+     "   2. _a. _predic. всё в порядке; хорошо; правильно\n"
+     "   3. _v. (_p. и _p-p. O. K.'d [d]) одобрять (устно или письменно)\n"
+     "   4. _interj. хорошо!, ладно!, есть!, идёт!\n",
+     {{"O.K.", "одобрение"},
+      {"O.K.", "все в порядке"},
+      {"O.K.", "хорошо"},
+      {"O.K.", "правильно"},
+      {"to O.K.", "одобрять (устно или письменно)"},
+      {"to O.K.", "одобрять"},
+      {"O.K.", "хорошо!"},
+      {"O.K.", "ладно!"},
+      {"O.K.", "есть!"},
+      {"O.K.", "идет!"}}},
+    {"optional_endings_give_both_forms",
+     "teacher\n"
+     "   [↗ti:tʃɜ] _n. учитель(ница); преподаватель(ница)\n",
+     {{"teacher", "учитель"},
+      {"teacher", "учительница"},
+      {"teacher", "преподаватель"},
+      {"teacher", "преподавательница"}}},
+    {"optional_reflexive_ending_of_a_verb",
+     "alter\n"
+     "   [↗ɘ:ltɜ] _v.\n"
+     "   1) изменять(ся); менять(ся); вносить изменения, переделывать; to alter\n"
+     "   one's mind передумать, перерешить; принять другое решение\n"
+     "   2) _ам. холостить, кастрировать (скот)\n",
+     {{"to alter", "изменять"},
+      {"to alter", "изменяться"},
+      {"to alter", "менять"},
+      {"to alter", "меняться"},
+      {"to alter", "вносить изменения"},
+      {"to alter", "переделывать"},
+      {"to alter one's mind", "передумать"},
+      {"to alter one's mind", "перерешить"},
+      {"to alter one's mind", "принять другое решение"},
+      {"to alter", "холостить"},
+      {"to alter", "кастрировать (скот)"},
+      {"to alter", "кастрировать"}}},
+    {"cross_reference_removed",
+     "deer-park\n"
+     "   [↗dɪɜpɑ:k] = deer-forest _n. олений заповедник\n",
+     {{"deer-park", "олений заповедник"}}},
+    {"cross_reference_alone_gives_nothing",
+     "corndodger\n"
+     "   [↗kɘ:n↘dɘdʒɜ] = dodger 3\n",
+     {}},
+    {"too_long_translation_dropped",
+     "shadow factory\n"
+     "   [↗ʃædɜʊ↗fæktɜrɪ] _n. предприятие, которое легко может перейти с мирного\n"
+     "производства на военное\n",
+     {}},
+    {"too_long_note_left_out_line_at_column_zero_joined",
+     "Etesian\n"
+     "   [ɪ↗ti:ʒjɜn] _a. периодический, годичный; Etesian winds летние северо-\n"
+     "западные пассатные ветры (на Средиземном море)\n",
+     {{"Etesian", "периодический"},
+      {"Etesian", "годичный"},
+      {"Etesian winds", "летние северо-западные пассатные ветры"}}},
+    {"hyphen_at_a_line_break_joins_the_word",
+     "building-society\n"
+     "   [↗bɪldɪŋsɜ↗saɪɜtɪ] _n. жилищно-строительная кооперация, жилищно-\n"
+     "строительный кооператив\n",
+     {{"building-society", "жилищно-строительная кооперация"},
+      {"building-society", "жилищно-строительный кооператив"}}},
+    {"dictionary_label_list_gives_nothing",
+     "_геол.\n"
+     "   geology геология\n",
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),
+                         [](const testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
+
+TEST(FieldRules, DropRatherThanCut) {
+    const std::u32string long55(55, U'д');
+    EXPECT_TRUE(FinishPair({U"x", long55}));
+    EXPECT_FALSE(FinishPair({U"x", long55 + U"д"}));
+    EXPECT_FALSE(FinishPair({U"x", U"кого-л. (о ком"}));     // unbalanced
+    EXPECT_FALSE(FinishPair({U"дом", U"дом"}));               // Russian in the English field
+    EXPECT_FALSE(FinishPair({U"x", U"2) дом"}));              // a sense marker
+    EXPECT_FALSE(FinishPair({U"\u4E00", U"дом"}));            // no byte in code page 1251
+    EXPECT_FALSE(FinishPair({U"run", U"бег-"}));              // a word cut off
+    EXPECT_TRUE(FinishPair({U"auto-", U"авто-"}));            // a prefix's entry
+}
+
+TEST(FieldRules, NormaliseLettersQuotesAndBlanks) {
+    const auto pair = FinishPair({U"  caf\u00E9   noir ", U"«ёлка»  Ёж"});
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(Utf8FromCp1251(pair->english), "cafe noir");
+    EXPECT_EQ(Utf8FromCp1251(pair->russian), "\"елка\" Еж");
+}
+
+TEST(DictdIndex, DecodesBase64Numbers) {
+    EXPECT_EQ(DecodeDictdNumber("A"), 0u);
+    EXPECT_EQ(DecodeDictdNumber("B"), 1u);
+    EXPECT_EQ(DecodeDictdNumber("/"), 63u);
+    EXPECT_EQ(DecodeDictdNumber("BA"), 64u);
+    EXPECT_EQ(DecodeDictdNumber("C+m"), 2u * 4096 + 62 * 64 + 38);
+    EXPECT_FALSE(DecodeDictdNumber(""));
+    EXPECT_FALSE(DecodeDictdNumber("A-B"));
+
+    const auto line = ParseIndexLine("'cause\tC+m\tk");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->headword, "'cause");
+    EXPECT_EQ(line->offset, 12198u);
+    EXPECT_EQ(line->length, 36u);
+    EXPECT_FALSE(ParseIndexLine("no tabs here"));
+    EXPECT_FALSE(ParseIndexLine("word\tA\t!"));
+}
+
+// A scratch folder of its own, removed at the end of the test.
+class DictdFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("converter_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    void WriteIndex(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / (name + ".index"), std::ios::binary) << text;
+    }
+    void WriteDict(const std::string& name, const std::string& text) {
+        gzFile file = gzopen((dir_ / (name + ".dict.dz")).c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        gzwrite(file, text.data(), static_cast<unsigned>(text.size()));
+        gzclose(file);
+    }
+    std::string Dir() const { return dir_.string(); }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(DictdFiles, EntriesComeFromTheIndexNotFromColumnZero) {
+    const std::string info = "00-database-short\n   test\n";
+    const std::string first = "SOS\n   [x] _n. радиосигнал\nбедствия\n";  // continues at column 0
+    const std::string second = "sox\n   [y] _n. носок\n";
+    WriteDict("mueller7", info + first + second);
+    const auto b64 = [](std::size_t n) {
+        const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        std::string s;
+        do {
+            s.insert(s.begin(), digits[n % 64]);
+            n /= 64;
+        } while (n > 0);
+        return s;
+    };
+    WriteIndex("mueller7", "00-database-short\tA\t" + b64(info.size()) + "\n" + "sos\t" + b64(info.size()) + "\t" +
+                               b64(first.size()) + "\n" + "sox\t" + b64(info.size() + first.size()) + "\t" +
+                               b64(second.size()) + "\n");
+    const DictdReadResult read = ReadDictd(Dir(), kMuellerSource);
+    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(read.entries.size(), 2u);
+    EXPECT_EQ(read.entries[0].indexHeadword, "sos");
+    EXPECT_EQ(read.entries[0].text, first);
+    EXPECT_EQ(read.entries[1].text, second);
+    EXPECT_EQ(Converted(read.entries[0].text), (Pairs{{"SOS", "радиосигнал бедствия"}}));
+}
+
+TEST_F(DictdFiles, MissingIndexNamesTheFileAndThePackage) {
+    const DictdReadResult read = ReadDictd(Dir(), kMuellerSource);
+    EXPECT_TRUE(read.entries.empty());
+    EXPECT_NE(read.error.find(Dir() + "/mueller7.index"), std::string::npos) << read.error;
+    EXPECT_NE(read.error.find("mueller7-dict"), std::string::npos) << read.error;
+}
+
+TEST_F(DictdFiles, MissingTextNamesTheFileAndThePackage) {
+    WriteIndex("freedict-eng-rus", "zoo\tA\tB\n");
+    const DictdReadResult read = ReadDictd(Dir(), kFreedictSource);
+    EXPECT_TRUE(read.entries.empty());
+    EXPECT_NE(read.error.find(Dir() + "/freedict-eng-rus.dict.dz"), std::string::npos) << read.error;
+    EXPECT_NE(read.error.find("dict-freedict-eng-rus"), std::string::npos) << read.error;
+}
+
+TEST_F(DictdFiles, IndexPastTheTextIsAnError) {
+    WriteDict("mueller7", "short\n");
+    WriteIndex("mueller7", "short\tA\tBA\n");
+    const DictdReadResult read = ReadDictd(Dir(), kMuellerSource);
+    EXPECT_TRUE(read.entries.empty());
+    EXPECT_NE(read.error.find("mueller7.dict.dz"), std::string::npos) << read.error;
+}
+
+TEST_F(DictdFiles, OutputsAreWrittenWholeOrNotAtAll) {
+    const std::string content = Dir() + "/content.bin";
+    const std::string text = Dir() + "/pairs.tsv";
+    EXPECT_EQ(WriteAllOrNothing({{content, "new content"}, {text, "new text"}}), "");
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(content), "new content");
+    EXPECT_EQ(read(text), "new text");
+
+    // The second file cannot be created: the first keeps its old bytes, no temporary remains.
+    const std::string error =
+        WriteAllOrNothing({{content, "newer content"}, {Dir() + "/no-such-folder/pairs.tsv", "x"}});
+    EXPECT_NE(error.find("no-such-folder"), std::string::npos) << error;
+    EXPECT_EQ(read(content), "new content");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Dir())) ++files;
+    EXPECT_EQ(files, 2u);
+}
+
+TEST(Freedict, NumberedAndCommaSeparatedTranslations) {
+    const auto never = [](std::u32string_view) { return false; };
+    std::vector<TextPair> pairs = ParseFreedictEntry(U"American /əmerikən/\n1. американский\n2. американец\n", never);
+    EXPECT_EQ(pairs, (std::vector<TextPair>{{U"American", U"американский"}, {U"American", U"американец"}}));
+
+    const auto verbs = [](std::u32string_view headword) { return headword == U"cry"; };
+    pairs = ParseFreedictEntry(U"cry /krai/\nплакать, заплакать\n", verbs);
+    EXPECT_EQ(pairs, (std::vector<TextPair>{{U"to cry", U"плакать"}, {U"to cry", U"заплакать"}}));
+    pairs = ParseFreedictEntry(U"zoo /zˈuː/\nзоопарк\n", verbs);
+    EXPECT_EQ(pairs, (std::vector<TextPair>{{U"zoo", U"зоопарк"}}));
+}
+
+TEST(Utf8, DecodesAndEncodesBack) {
+    const std::string text = "run бег \xE2\x86\x97 \xF0\x9F\x98\x80";
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8(text)), text);
+    EXPECT_EQ(DecodeUtf8("\xD0"), U"\uFFFD");          // truncated
+    EXPECT_EQ(DecodeUtf8("a\xC0\xAF" "b"), U"a\uFFFD\uFFFDb");  // overlong
+}
+
+}  // namespace
