@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -198,6 +199,11 @@ void Control::Show() {
 }
 
 void Control::Hide() {
+    // Hiding the focused control leaves no control focused. Qt would pass the focus on to
+    // the next control, and keep it on the hidden one when no other is shown.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus)))
+        focus->clearFocus();
     widget_->hide();
 }
 

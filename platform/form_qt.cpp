@@ -75,10 +75,15 @@ void Form::SetIcon(std::span<const unsigned char> bmp) {
 }
 
 void Form::Show() {
+    // The whole window, frame included, goes to the middle of the screen; a frame the window
+    // system has not measured yet counts as none.
+    window_->winId();
     const QScreen* screen = window_->screen();
     if (screen != nullptr) {
+        const QRect frame = window_->frameGeometry();
         const QRect area = screen->geometry();
-        window_->move(area.center() - window_->rect().center());
+        window_->move(area.x() + (area.width() - frame.width()) / 2,
+                      area.y() + (area.height() - frame.height()) / 2);
     }
     window_->show();
 }
