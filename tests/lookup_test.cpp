@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "phrase_store/content_format.h"
 #include "phrase_store/embedded_content.h"
 #include "phrase_store/phrase_table.h"
 #include "tests/support/fixture_content.h"
@@ -270,38 +269,11 @@ TEST(BuildBucketRanges, AnEntryExactlyForEachFirstByteOfAHalf) {
     }
 }
 
-// A content in the loader's layout, written directly: the content builder refuses a key with
-// more translations than there are result slots.
-std::vector<unsigned char> ContentOfOneEnglishKey(const std::string& english, int count) {
-    std::vector<unsigned char> bytes(content_format::kMagic.begin(), content_format::kMagic.end());
-    const auto appendInt = [&bytes](std::int32_t v) {
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(static_cast<unsigned char>(v >> shift));
-    };
-    const auto appendString = [&bytes](const std::string& s) {
-        bytes.push_back(static_cast<unsigned char>(s.size()));
-        bytes.insert(bytes.end(), s.begin(), s.end());
-    };
-    appendInt(count);
-    appendInt(count + 1);  // no "to " block
-    appendInt(count);
-    const auto russian = [](int i) { return Cp1251("бег") + std::to_string(10000 + i); };
-    for (int i = 1; i <= count; ++i) {
-        appendString(russian(i));
-        appendString(english);
-    }
-    for (int i = 1; i <= count; ++i) {
-        appendString(english);
-        appendString(russian(i));
-    }
-    return bytes;
-}
-
 TEST(FindTranslations, DropsTranslationsBeyondTheLastSlot) {
     constexpr int kPairs = kResultCapacity + 5;
     if (kBuiltPairCount < kPairs)
         GTEST_SKIP() << "the table holds fewer pairs";
-    ASSERT_EQ(LoadPhraseContent(ContentOfOneEnglishKey("run", kPairs)), LoadOutcome::Loaded);
+    ASSERT_EQ(LoadPhraseContent(MakeOneKeyContent("run", kPairs)), LoadOutcome::Loaded);
     BuildBucketRanges();
     const Found found = Lookup("run");
     ASSERT_EQ(found.results.size(), static_cast<std::size_t>(kResultCapacity));

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "phrase_store/phrase_table.h"
 #include "tests/support/window_fixture.h"
 #include "window/built_in_texts.h"
+#include "window/lookup.h"
 #include "window/query_history.h"
 #include "window/search_state.h"
 
@@ -143,6 +145,23 @@ TEST_F(SearchDriver, AFixedQuestionThatIsAlsoAKeyShowsItsTranslationsFirst) {
     Search(u"кто автор?");
     EXPECT_EQ(MemoLines(), (Lines{"who is the author?", "", kAuthor + "!"}));
     EXPECT_EQ(ResultCount, 2);
+}
+
+// A full list of translations leaves no slot for the question's own: it still shows as the
+// empty line above the answer.
+TEST_F(SearchDriver, AFixedQuestionAfterAFullListOfTranslations) {
+    if (kBuiltPairCount < kResultCapacity)
+        GTEST_SKIP() << "the table holds fewer pairs";
+    ASSERT_EQ(LoadPhraseContent(MakeOneKeyContent("кто автор?", kResultCapacity + 3)),
+              LoadOutcome::Loaded);
+    BuildBucketRanges();
+    Search(u"кто автор?");
+    const Lines lines = MemoLines();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kResultCapacity + 2));
+    EXPECT_EQ(lines[0], "бег10001");
+    EXPECT_EQ(lines[kResultCapacity - 1], "бег11000");
+    EXPECT_EQ(lines[kResultCapacity], "");
+    EXPECT_EQ(lines[kResultCapacity + 1], kAuthor + "!");
 }
 
 TEST_F(SearchDriver, TheNoticeHasItsAddressTwiceAroundAnEmptyLine) {

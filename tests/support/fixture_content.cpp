@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "phrase_store/content_format.h"
 #include "phrase_store/phrase_table.h"
 #include "platform/code_page_1251.h"
 
@@ -68,4 +69,30 @@ std::vector<unsigned char> MakeFixtureContent(const std::vector<FixturePair>& pa
 
 void LoadFixture(const std::vector<FixturePair>& pairs) {
     ASSERT_EQ(LoadPhraseContent(MakeFixtureContent(pairs)), LoadOutcome::Loaded);
+}
+
+std::vector<unsigned char> MakeOneKeyContent(std::string_view english, int count) {
+    std::vector<unsigned char> bytes(content_format::kMagic.begin(), content_format::kMagic.end());
+    const auto appendInt = [&bytes](std::int32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<unsigned char>(value >> shift));
+    };
+    const auto appendString = [&bytes](const std::string& s) {
+        bytes.push_back(static_cast<unsigned char>(s.size()));
+        bytes.insert(bytes.end(), s.begin(), s.end());
+    };
+    const std::string key = Cp1251(english);
+    const auto russian = [](int i) { return Cp1251("бег") + std::to_string(10000 + i); };
+    appendInt(count);
+    appendInt(count + 1);  // an empty "to " block
+    appendInt(count);
+    for (int i = 1; i <= count; ++i) {
+        appendString(russian(i));
+        appendString(key);
+    }
+    for (int i = 1; i <= count; ++i) {
+        appendString(key);
+        appendString(russian(i));
+    }
+    return bytes;
 }

@@ -20,6 +20,11 @@ std::vector<unsigned char> MakeFixtureContent(const std::vector<FixturePair>& pa
 // Loads the content of these pairs into the table, replacing what it held.
 void LoadFixture(const std::vector<FixturePair>& pairs);
 
+// `count` pairs that share the English phrase `english` (UTF-8), translated "бег10001",
+// "бег10002" and so on, laid out for the loader directly: the content builder refuses a key
+// with more translations than a search has slots for.
+std::vector<unsigned char> MakeOneKeyContent(std::string_view english, int count);
+
 std::u16string U16(std::string_view utf8);
 std::string Utf8(std::u16string_view text);
 // Code page 1251 bytes of a UTF-8 text.
