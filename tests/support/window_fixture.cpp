@@ -10,6 +10,7 @@
 
 #include "platform/form.h"
 #include "trainer/training_state.h"
+#include "window/input_box.h"
 #include "window/lookup.h"
 #include "window/query_history.h"
 #include "window/search_state.h"
@@ -24,6 +25,8 @@ void ResetProgramState() {
     VariantSeen = 0;
     History.fill({});
     HistoryHit = 0;
+    SuppressSearch = 0;
+    CaretToEnd = 0;
     TrainingDirection = 0;
     QuestionEnglish = {};
     QuestionRussian = {};
