@@ -200,8 +200,8 @@ def banner_commands():
         "(", "-size", f"{FILE_W}x{DRAW_H}", "radial-gradient:#ffffff30-#ffffff00",
         "-geometry", f"-{px(120)}-{px(60)}", ")", "-compose", "over", "-composite",
         # Large faint initials of both alphabets on the right.
-        *text(serif_bold, 86, "#ffffff14", 288, 86, "A"),
-        *text(serif_bold, 86, "#ffffff14", 342, 86, "Я"),
+        *text(serif_bold, 78, "#ffffff14", 284, 84, "A"),
+        *text(serif_bold, 78, "#ffffff14", 334, 84, "Я"),
         # The open book.
         "-stroke", "#d8b45a", "-strokewidth", px(1.2), "-fill", "#f6eedb",
         "-draw", book[0], "-draw", book[1],
