@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QTest>
 #include <string>
 #include <vector>
 
@@ -249,6 +248,7 @@ TEST_F(InputBox, PasteTakesBadClipboardTextsWithoutFault) {
         SetClipboardText(c.clipboard);
         SearchCounter searches;
         Click(Form1->Button9);
+        // Compared as a whole, not printed: a failure would print megabytes.
         EXPECT_TRUE(Form1->Edit1->Text() == c.pasted);
         EXPECT_TRUE(ClipboardText() == c.pasted);
         EXPECT_EQ(MemoLines(), c.lines);
