@@ -112,7 +112,8 @@ class Label : public Control {
 class Edit : public WinControl {
   public:
     std::u16string Text() const;
-    // Compares first: an equal text changes nothing and raises no OnChange.
+    // Compares first: an equal text changes nothing and raises no OnChange. A write of the
+    // same length keeps the caret, any other puts it after the last character.
     void SetText(std::u16string_view text);
     // Sets the empty text without comparing. OnChange follows when the text was not empty;
     // clearing an empty edit raises none.
