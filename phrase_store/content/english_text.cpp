@@ -164,6 +164,22 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
     for (const Words& v : variants) {
         const std::u32string phrase = JoinWords(v);
         // "at the age of 25, at 25 years of age": alternatives that begin alike.
+        // "well, what of it?, so what?": a comma after a question or exclamation divides two.
+        std::vector<std::u32string> marked(1);
+        for (std::size_t i = 0; i < phrase.size(); ++i) {
+            if (phrase[i] == ',' && i > 0 && (phrase[i - 1] == '?' || phrase[i - 1] == '!')) {
+                marked.emplace_back();
+            } else {
+                marked.back().push_back(phrase[i]);
+            }
+        }
+        if (marked.size() > 1) {
+            for (const std::u32string& piece : marked) {
+                std::u32string form = TidyEnglish(piece);
+                if (!form.empty() && ContainsLatin(form) && !ContainsCyrillic(form)) AddUnique(forms, std::move(form));
+            }
+            continue;
+        }
         std::vector<std::u32string> pieces = SplitOutside(phrase, ',');
         bool alike = pieces.size() > 1;
         const Words first = SplitWords(pieces[0]);

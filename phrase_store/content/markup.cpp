@@ -33,11 +33,6 @@ std::size_t LabelLength(std::u32string_view text, std::size_t i) {
     return end - i;
 }
 
-const std::u32string& PartOfSpeechVerb() {
-    static const std::u32string v = U"_v.";
-    return v;
-}
-
 bool IsPartOfSpeechLabel(std::u32string_view label) {
     static const std::u32string labels[] = {
         U"_n.", U"_a.", U"_v.", U"_adv.", U"_prep.", U"_cj.", U"_conj.", U"_pron.",
@@ -96,18 +91,17 @@ std::u32string RemoveLabelledGroups(std::u32string_view text) {
     return out;
 }
 
-bool StartsAsVerb(std::u32string_view text) {
+std::u32string LeadingPartOfSpeech(std::u32string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (const std::size_t length = LabelLength(text, i)) {
             const std::u32string_view label = text.substr(i, length);
-            if (label == PartOfSpeechVerb()) return true;
-            if (IsPartOfSpeechLabel(label)) return false;
+            if (IsPartOfSpeechLabel(label)) return std::u32string(label);
             i += length - 1;
             continue;
         }
-        if (IsCyrillic(text[i]) || IsLatin(text[i])) return false;  // a translation began
+        if (IsCyrillic(text[i]) || IsLatin(text[i])) return {};  // a translation began
     }
-    return false;
+    return {};
 }
 
 std::u32string RemoveLabels(std::u32string_view text) {

@@ -17,8 +17,9 @@ std::u32string RemoveBrackets(std::u32string_view text);
 // ("(_pl. -ices)", "(обыкн. _pl.)", "(употр. как _prep. и _cj.)").
 std::u32string RemoveLabelledGroups(std::u32string_view text);
 
-// True when the first part-of-speech label of the text (before any translation) is "_v.".
-bool StartsAsVerb(std::u32string_view text);
+// The first part-of-speech label of the text ("_v.", "_n.", "_a."), when it stands before any
+// translation; empty otherwise.
+std::u32string LeadingPartOfSpeech(std::u32string_view text);
 
 // Removes labels ("_разг.", "_p-p.", "_ам.") and homonym numbers ("_I", "_IV").
 std::u32string RemoveLabels(std::u32string_view text);

@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class PartOfSpeech { Other, Verb, Preposition };
+enum class PartOfSpeech { Other, Verb, Adjective, Preposition };
 
 // Text without its parenthesised groups: "[æt] (полная форма) _prep." reads as "_prep.".
 std::u32string WithoutGroups(std::u32string_view text) {
@@ -27,13 +27,10 @@ std::u32string WithoutGroups(std::u32string_view text) {
 }
 
 PartOfSpeech ReadPartOfSpeech(std::u32string_view withGroups) {
-    const std::u32string text = WithoutGroups(withGroups);
-    if (StartsAsVerb(text)) return PartOfSpeech::Verb;
-    // A preposition's senses are introduced by the label at the head of its entry or part.
-    const std::size_t label = text.find(U"_prep.");
-    if (label != std::u32string::npos && !ContainsCyrillic(text.substr(0, label))) {
-        return PartOfSpeech::Preposition;
-    }
+    const std::u32string label = LeadingPartOfSpeech(WithoutGroups(withGroups));
+    if (label == U"_v.") return PartOfSpeech::Verb;
+    if (label == U"_a.") return PartOfSpeech::Adjective;
+    if (label == U"_prep.") return PartOfSpeech::Preposition;
     return PartOfSpeech::Other;
 }
 
@@ -86,9 +83,11 @@ SplitSegment SplitAtRussian(const std::vector<std::u32string>& tokens) {
 bool IsSentence(std::u32string_view english) {
     english = TrimBlanks(english);
     if (english.empty()) return false;
-    if (english.back() == '.' || english.back() == '!' || english.back() == '?') {
-        return english.find(' ') != std::u32string_view::npos;
-    }
+    const std::u32string_view lastWord = english.substr(english.rfind(' ') + 1);
+    const bool abbreviation = lastWord.ends_with(U"smb.") || lastWord.ends_with(U"smth.") ||
+                              lastWord == U"etc." || lastWord.size() <= 3;
+    const bool stop = english.back() == '!' || english.back() == '?' || (english.back() == '.' && !abbreviation);
+    if (stop) return english.find(' ') != std::u32string_view::npos && !english.starts_with(U"to ");
     std::size_t words = 1;
     for (const char32_t c : english) words += c == ' ';
     const std::u32string_view first = english.substr(0, english.find(' '));
@@ -187,6 +186,7 @@ private:
         RussianOptions options;
         options.dropGroups = dropGroups;
         options.keepCommas = current_.sentence;
+        options.adjectiveSense = part_ == PartOfSpeech::Adjective && !current_.phrase;
         options.prepositionSense = prepositionSense_ && !current_.phrase;
         const std::vector<std::u32string> alternatives = RussianAlternatives(russian, options);
         if (alternatives.empty()) return;

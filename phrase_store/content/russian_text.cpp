@@ -4,159 +4,28 @@
 
 #include "phrase_store/content/field_rules.h"
 #include "phrase_store/content/markup.h"
+#include "phrase_store/content/russian_commas.h"
+#include "phrase_store/content/russian_words.h"
 #include "phrase_store/content/script.h"
 
 namespace {
 
-using Words = std::vector<std::u32string_view>;
+using Words = RussianWords;
 
-Words SplitWords(std::u32string_view text) {
-    Words words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && IsBlank(text[i])) ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i])) ++i;
-        if (i > start) words.push_back(text.substr(start, i - start));
-    }
-    return words;
-}
-
-std::u32string JoinWords(const Words& words) {
-    std::u32string text;
-    for (const auto w : words) {
-        if (!text.empty()) text.push_back(' ');
-        text += w;
-    }
-    return text;
-}
+Words SplitWords(std::u32string_view text) { return SplitRussianWords(text); }
+std::u32string JoinWords(const Words& words) { return JoinRussianWords(words); }
 
 bool StartsWithAny(std::u32string_view text, std::initializer_list<std::u32string_view> prefixes) {
     return std::any_of(prefixes.begin(), prefixes.end(),
                        [&](std::u32string_view p) { return text.starts_with(p); });
 }
 
-// Words that open a clause: a comma before one of them joins two halves of one translation
-// ("чем меньше слов, тем лучше"), not two translations.
-bool OpensClause(std::u32string_view word) {
-    static const std::u32string_view words[] = {
-        U"а", U"но", U"да", U"и", U"что", U"чтобы", U"как", U"когда", U"если", U"где", U"куда",
-        U"откуда", U"который", U"которая", U"которое", U"которые", U"которого", U"которой",
-        U"которым", U"которых", U"которому", U"которую", U"которыми", U"тем", U"чем", U"пока",
-        U"хотя", U"ибо", U"потому", U"так", U"то", U"кто", U"чей", U"чья", U"чьё", U"чьи", U"зато",
-        U"ли", U"нежели", U"словно", U"будто", U"хоть", U"лишь", U"поскольку", U"отчего",
-        U"почему", U"зачем", U"сколько", U"насколько", U"пусть", U"ни", U"же", U"поэтому",
-        U"иначе", U"пожалуйста", U"однако", U"причём", U"притом", U"тогда", U"т.е.", U"т.",
-        U"чему", U"кого", U"кому", U"кем", U"ком", U"чего", U"чём", U"ведь", U"даже"};
-    return std::find(std::begin(words), std::end(words), word) != std::end(words);
-}
-
-// Words that open a subordinate clause that the next comma closes.
-bool OpensSubordinate(std::u32string_view word) {
-    static const std::u32string_view words[] = {U"если", U"когда", U"хотя", U"пока", U"чем",
-                                                U"раз", U"как", U"чтобы", U"где", U"кто",
-                                                U"что", U"поскольку", U"лишь"};
-    return std::find(std::begin(words), std::end(words), word) != std::end(words);
-}
-
-bool IsPreposition(std::u32string_view word) {
-    static const std::u32string_view words[] = {
-        U"в", U"во", U"на", U"у", U"при", U"к", U"ко", U"до", U"с", U"со", U"из", U"по", U"за",
-        U"от", U"о", U"об", U"обо", U"над", U"под", U"перед", U"через", U"для", U"без", U"между",
-        U"против", U"среди", U"вокруг", U"около", U"после", U"из-за", U"из-под", U"сквозь",
-        U"ради", U"вдоль", U"мимо", U"возле", U"вместо", U"кроме", U"про", U"благодаря"};
-    return std::find(std::begin(words), std::end(words), word) != std::end(words);
-}
-
-// "что-л.", "кого-л.", "какой-либо": a word that stands for what the reader fills in.
-bool IsPlaceholder(std::u32string_view word) {
-    return word.ends_with(U"-л.") || word.ends_with(U"-либо") || word.ends_with(U"-нибудь");
-}
-
-bool EndsWithAny(std::u32string_view word, std::initializer_list<std::u32string_view> endings) {
-    return std::any_of(endings.begin(), endings.end(), [&](std::u32string_view e) { return word.ends_with(e); });
-}
-
-// A participle that opens a phrase qualifying the word before the comma: "человек, приносящий
-// несчастье".
-bool IsParticiple(std::u32string_view word) {
-    return EndsWithAny(word, {U"щий", U"щая", U"щее", U"щие", U"щего", U"щему", U"щим", U"щей",
-                              U"щую", U"щих", U"щими", U"вший", U"вшая", U"вшее", U"вшие", U"вшего",
-                              U"вшим", U"вших", U"щийся", U"щаяся", U"щееся", U"щиеся", U"щегося",
-                              U"вшийся", U"вшаяся", U"вшееся", U"вшиеся"});
-}
-
-// The gender and number class of an adjective's ending, 0 for a word that is none.
-int AdjectiveClass(std::u32string_view word) {
-    if (word.size() < 4) return 0;
-    if (EndsWithAny(word, {U"ый", U"ий", U"ой"})) return 1;
-    if (EndsWithAny(word, {U"ая", U"яя"})) return 2;
-    if (EndsWithAny(word, {U"ое", U"ее"})) return 3;
-    if (EndsWithAny(word, {U"ые", U"ие"})) return 4;
-    return 0;
-}
-
-// A passive participle ("скрытый деревьями"); it opens a qualifying phrase when an oblique case
-// or a preposition follows it.
-bool IsPassiveParticiple(std::u32string_view word) {
-    return EndsWithAny(word, {U"нный", U"нная", U"нное", U"нные", U"тый", U"тая", U"тое", U"тые",
-                              U"мый", U"мая", U"мое", U"мые"});
-}
-
-bool EndsWithFiller(std::u32string_view text) {
-    return EndsWithAny(text, {U" и т.п.", U" и т. п.", U" и т.д.", U" и т. д.", U" и др.", U" и пр."});
-}
-
-// The case group of a noun's ending that a list of nouns after one governing word shares
-// ("торговец фруктами, овощами"); 0 for none. "-ой" is left out: it ends adjectives too.
-int CaseGroup(std::u32string_view word) {
-    if (word.size() < 4 || AdjectiveClass(word) != 0) return 0;
-    if (EndsWithAny(word, {U"ами", U"ями", U"ом", U"ем", U"ью"})) return 1;
-    if (EndsWithAny(word, {U"ах", U"ях"})) return 2;
-    if (EndsWithAny(word, {U"ов", U"ев"})) return 3;
-    if (EndsWithAny(word, {U"ам", U"ям"})) return 4;
-    return 0;
-}
-
-enum class CommaRole {
-    Separates,   // two alternatives
-    Joins,       // two halves of one translation
-    SharesHead,  // one word that takes the place of the last word before the comma
-};
-
-CommaRole RoleOfComma(const Words& before, const Words& after) {
-    if (before.empty() || after.empty()) return CommaRole::Separates;
-    if (OpensClause(after.front()) || OpensSubordinate(before.front())) return CommaRole::Joins;
-    // "человек, приносящий несчастье", "дом, скрытый деревьями": a participle's phrase qualifies
-    // the noun before the comma; after another participle it is a parallel alternative, and
-    // "технический, обслуживающий персонал" is left to the adjectives' rule.
-    const bool afterQualifier = IsParticiple(before.front()) || IsParticiple(before.back()) ||
-                                IsPassiveParticiple(before.front()) || IsPassiveParticiple(before.back());
-    const bool adjectiveAndNoun = after.size() == 2 && AdjectiveClass(after[0]) != 0 && AdjectiveClass(after[1]) == 0;
-    if (after.size() > 1 && !afterQualifier && !adjectiveAndNoun) {
-        if (IsParticiple(after[0]) || (after.size() > 2 && IsParticiple(after[1]))) return CommaRole::Joins;
-        if (IsPassiveParticiple(after[0]) && (CaseGroup(after[1]) != 0 || IsPreposition(after[1]))) {
-            return CommaRole::Joins;
-        }
-    }
-    if (before.size() > 1 && after.size() == 1 && CaseGroup(after[0]) != 0 &&
-        CaseGroup(after[0]) == CaseGroup(before.back())) {
-        return CommaRole::SharesHead;
-    }
-    if (before.size() > 1 && after.size() >= 3 && after.size() <= 4 &&
-        EndsWithFiller(JoinWords(after))) {
-        return CommaRole::Joins;
-    }
-    return CommaRole::Separates;
-}
-
-
 // A parenthesised note that is no translation: usage and grammar notes, references, English.
 bool IsNoteGroup(std::u32string_view inside) {
     inside = TrimBlanks(inside);
     if (!std::any_of(inside.begin(), inside.end(), IsLetter)) return true;  // "()", "(!)", "(1)"
     if (ContainsLatin(inside)) return true;
-    if (inside.find(U"употр.") != std::u32string_view::npos || inside.find(U"форма") != std::u32string_view::npos) {
+    if (inside.find(U"употр.") != std::u32string_view::npos || inside.find(U"форм") != std::u32string_view::npos) {
         return true;  // "(абсолютная форма; не употр. атрибутивно)"
     }
     return StartsWithAny(inside, {U"тк.", U"тк ", U"только ", U"обыкн.", U"тж.", U"преим.",
@@ -391,45 +260,10 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
         FixLookalikes(CleanGroups(CollapseBlanks(text), options.dropGroups, unbalanced), true);
     if (unbalanced) return {};
 
-    // Split at the commas, then join what the commas only divide into clauses or lists.
-    std::vector<std::u32string> fragments;
-    bool joinNext = false;
-    const std::vector<std::u32string> pieces =
-        options.keepCommas ? std::vector<std::u32string>{cleaned} : SplitOutside(cleaned, ',');
-    for (const std::u32string& piece : pieces) {
-        std::u32string tidy = CollapseBlanks(piece);
-        if (tidy.empty()) continue;
-        if (tidy.front() == '-' && tidy.size() > 1 && IsCyrillic(tidy[1])) continue;  // "-ая"
-        const Words words = SplitWords(tidy);
-        const CommaRole role = joinNext ? CommaRole::Joins
-                               : fragments.empty()
-                                   ? CommaRole::Separates
-                                   : RoleOfComma(SplitWords(fragments.back()), words);
-        joinNext = words.size() == 1 && IsPlaceholder(words.front());
-        if (role == CommaRole::Joins && !fragments.empty()) {
-            fragments.back() += U", " + tidy;
-            continue;
-        }
-        if (role == CommaRole::SharesHead) {
-            const std::u32string& before = fragments.back();
-            tidy = before.substr(0, before.rfind(' ') + 1) + tidy;
-        }
-        fragments.push_back(std::move(tidy));
-    }
-    // "серьёзные, глубокие знания": adjectives before a last one that has its noun.
-    for (std::size_t last = 1; last < fragments.size(); ++last) {
-        const Words tail = SplitWords(fragments[last]);
-        if (tail.size() != 2 || AdjectiveClass(tail[0]) == 0 || AdjectiveClass(tail[1]) != 0) continue;
-        const int cls = AdjectiveClass(tail[0]);
-        std::size_t first = last;
-        while (first > 0) {
-            const Words w = SplitWords(fragments[first - 1]);
-            if (w.size() != 1 || AdjectiveClass(w[0]) != cls) break;
-            --first;
-        }
-        const std::u32string noun(tail[1]);
-        for (std::size_t i = first; i < last; ++i) fragments[i] += U" " + noun;
-    }
+    CommaOptions commas;
+    commas.keepCommas = options.keepCommas;
+    commas.adjectiveSense = options.adjectiveSense;
+    const std::vector<std::u32string> fragments = SplitAtCommas(cleaned, commas);
 
     // A description runs over the commas that follow it ("употр. перед little, few, good"); only
     // a preposition sense keeps the prepositions it names at its end.

@@ -17,6 +17,8 @@ struct RussianOptions {
     bool dropGroups = false;
     // The translation of a whole sentence: its commas divide clauses, not alternatives.
     bool keepCommas = false;
+    // The translation is of an adjective: a participle after a comma is an alternative of its own.
+    bool adjectiveSense = false;
 };
 
 // The alternatives of a text, split at its commas outside parentheses, in their order, each

@@ -1,0 +1,149 @@
+#include "phrase_store/content/russian_commas.h"
+
+#include <algorithm>
+
+#include "phrase_store/content/markup.h"
+#include "phrase_store/content/russian_words.h"
+#include "phrase_store/content/script.h"
+
+namespace {
+
+bool EndsWithFiller(std::u32string_view text) {
+    for (std::u32string_view filler : {U" и т.п.", U" и т. п.", U" и т.д.", U" и т. д.", U" и др.", U" и пр."}) {
+        if (text.ends_with(filler)) return true;
+    }
+    return false;
+}
+
+enum class CommaRole {
+    Separates,   // two alternatives
+    Joins,       // two halves of one translation
+    SharesHead,  // the words after the comma take the place of the end of the words before it
+};
+
+struct Comma {
+    CommaRole role = CommaRole::Separates;
+    std::size_t keptWords = 0;  // for SharesHead: the words before the comma that stay
+};
+
+Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const CommaOptions& options) {
+    if (before.empty() || after.empty()) return {};
+    if (OpensClause(after.front()) || OpensSubordinate(before.front())) return {CommaRole::Joins};
+    // "человек, приносящий несчастье", "дом, скрытый деревьями": a participle's phrase qualifies
+    // the noun before the comma. After another participle, or under an adjective, it is a
+    // parallel alternative; "технический, обслуживающий персонал" is the adjectives' rule.
+    // A single adjective before the comma is a parallel alternative too ("беспечный, не
+    // подозревающий об опасности").
+    const bool afterQualifier = options.adjectiveSense || IsParticiple(before.front()) ||
+                                IsParticiple(before.back()) || IsPassiveParticiple(before.front()) ||
+                                IsPassiveParticiple(before.back()) ||
+                                (before.size() == 1 && AdjectiveClass(before[0]) != 0);
+    const bool adjectiveAndNoun = after.size() == 2 && AdjectiveClass(after[0]) != 0 &&
+                                  AdjectiveClass(after[1]) == 0 && CaseGroup(after[1]) == 0;
+    if (after.size() > 1 && !afterQualifier && !adjectiveAndNoun) {
+        // "прочно обосновавшееся в каком-л. месте": an adverb may stand before the participle.
+        const bool adverbFirst = after.size() > 2 && after[0] != U"не" && IsParticiple(after[1]);
+        if (IsParticiple(after[0]) || adverbFirst) return {CommaRole::Joins};
+        if (IsPassiveParticiple(after[0]) && (CaseGroup(after[1]) != 0 || IsPreposition(after[1]))) {
+            return {CommaRole::Joins};
+        }
+    }
+    // "вооружённый ружьём, револьвером": one noun in the case of the last one before the comma.
+    if (before.size() > 1 && after.size() == 1 && CaseGroup(after[0]) != 0 &&
+        CaseGroup(after[0]) == CaseGroup(before.back())) {
+        return {CommaRole::SharesHead, before.size() - 1};
+    }
+    // "виды на будущее, на наследство": the same preposition again, after the same head.
+    if (after.size() > 1 && IsPreposition(after[0])) {
+        for (std::size_t k = before.size(); k-- > 1;) {
+            if (before[k] == after[0]) return {CommaRole::SharesHead, k};
+        }
+    }
+    if (before.size() > 1 && after.size() >= 3 && after.size() <= 4 &&
+        EndsWithFiller(JoinRussianWords(after))) {
+        return {CommaRole::Joins};
+    }
+    return {};
+}
+
+// "серьёзные, глубокие знания", "тихая, не богатая событиями жизнь": single adjectives before a
+// fragment that ends in their noun take that noun (with the adjectives of their class just
+// before it: "грубая, крепкая джутовая ткань").
+void ShareNouns(std::vector<std::u32string>& fragments) {
+    for (std::size_t last = 1; last < fragments.size(); ++last) {
+        const RussianWords tail = SplitRussianWords(fragments[last]);
+        if (tail.size() < 2 || tail.size() > 5 || AdjectiveClass(tail.back()) != 0) continue;
+        const bool plainWords = std::all_of(tail.begin(), tail.end(), [](std::u32string_view w) {
+            return std::all_of(w.begin(), w.end(), [](char32_t c) { return IsCyrillic(c) || c == '-'; });
+        });
+        if (!plainWords) continue;
+        const std::size_t lead = tail[0] == U"не" ? 1 : 0;
+        if (lead + 1 >= tail.size()) continue;
+        const int cls = AdjectiveClass(tail[lead]);
+        if (cls == 0) continue;
+        // "пишущий заумно": a participle with an adverb has no noun to share.
+        if (IsParticiple(tail[lead]) && (tail.size() != lead + 2 || tail.back().ends_with(U"о"))) continue;
+        std::size_t nounStart = tail.size() - 1;
+        while (nounStart > lead + 1 && AdjectiveClass(tail[nounStart - 1]) == cls) --nounStart;
+        std::size_t first = last;
+        while (first > 0) {
+            const RussianWords w = SplitRussianWords(fragments[first - 1]);
+            if (w.size() != 1 || AdjectiveClass(w[0]) != cls) break;
+            --first;
+        }
+        const std::u32string noun = JoinRussianWords(RussianWords(tail.begin() + static_cast<std::ptrdiff_t>(nounStart), tail.end()));
+        for (std::size_t i = first; i < last; ++i) fragments[i] += U" " + noun;
+    }
+}
+
+
+// Splits after a question or exclamation mark that a comma follows ("ну и что из того?, ну, так
+// что ж?"): that comma always divides alternatives.
+std::vector<std::u32string> SplitAfterMarks(std::u32string_view text) {
+    std::vector<std::u32string> parts(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ',' && i > 0 && (text[i - 1] == '?' || text[i - 1] == '!')) {
+            parts.emplace_back();
+            continue;
+        }
+        parts.back().push_back(text[i]);
+    }
+    return parts;
+}
+
+}  // namespace
+
+std::vector<std::u32string> SplitAtCommas(std::u32string_view text, CommaOptions options) {
+    std::vector<std::u32string> fragments;
+    bool joinNext = false;
+    std::vector<std::u32string> pieces;
+    for (const std::u32string& part : SplitAfterMarks(text)) {
+        if (options.keepCommas) {
+            pieces.push_back(part);
+            continue;
+        }
+        for (std::u32string& piece : SplitOutside(part, ',')) pieces.push_back(std::move(piece));
+    }
+    for (const std::u32string& piece : pieces) {
+        std::u32string tidy = CollapseBlanks(piece);
+        if (tidy.empty()) continue;
+        if (tidy.front() == '-' && tidy.size() > 1 && IsCyrillic(tidy[1])) continue;  // "-ая"
+        const RussianWords words = SplitRussianWords(tidy);
+        const Comma comma = joinNext           ? Comma{CommaRole::Joins}
+                            : fragments.empty() ? Comma{}
+                                                : RoleOfComma(SplitRussianWords(fragments.back()), words, options);
+        joinNext = words.size() == 1 && IsPlaceholder(words.front());
+        if (comma.role == CommaRole::Joins && !fragments.empty()) {
+            fragments.back() += U", " + tidy;
+            continue;
+        }
+        if (comma.role == CommaRole::SharesHead) {
+            RussianWords head = SplitRussianWords(fragments.back());
+            head.resize(comma.keptWords);
+            tidy = JoinRussianWords(head) + U" " + tidy;
+        }
+        fragments.push_back(std::move(tidy));
+    }
+    ShareNouns(fragments);
+    return fragments;
+}

@@ -1,0 +1,104 @@
+#include "phrase_store/content/russian_words.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "phrase_store/content/script.h"
+
+namespace {
+
+template <std::size_t N>
+bool Among(const std::u32string_view (&list)[N], std::u32string_view word) {
+    return std::find(std::begin(list), std::end(list), word) != std::end(list);
+}
+
+bool EndsWithAny(std::u32string_view word, std::initializer_list<std::u32string_view> endings) {
+    return std::any_of(endings.begin(), endings.end(), [&](std::u32string_view e) { return word.ends_with(e); });
+}
+
+}  // namespace
+
+RussianWords SplitRussianWords(std::u32string_view text) {
+    RussianWords words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsBlank(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !IsBlank(text[i])) ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+std::u32string JoinRussianWords(const RussianWords& words) {
+    std::u32string text;
+    for (const auto w : words) {
+        if (!text.empty()) text.push_back(' ');
+        text += w;
+    }
+    return text;
+}
+
+bool OpensClause(std::u32string_view word) {
+    static const std::u32string_view words[] = {
+        U"а", U"но", U"да", U"и", U"что", U"чтобы", U"как", U"когда", U"если", U"где", U"куда",
+        U"откуда", U"который", U"которая", U"которое", U"которые", U"которого", U"которой",
+        U"которым", U"которых", U"которому", U"которую", U"которыми", U"тем", U"чем", U"пока",
+        U"хотя", U"ибо", U"потому", U"так", U"то", U"кто", U"чей", U"чья", U"чьё", U"чьи", U"зато",
+        U"ли", U"нежели", U"словно", U"будто", U"хоть", U"лишь", U"поскольку", U"отчего",
+        U"почему", U"зачем", U"сколько", U"насколько", U"пусть", U"ни", U"же", U"поэтому",
+        U"иначе", U"пожалуйста", U"однако", U"причём", U"притом", U"тогда", U"т.е.", U"т.",
+        U"чему", U"кого", U"кому", U"кем", U"ком", U"чего", U"чём", U"ведь", U"даже", U"либо"};
+    return Among(words, word);
+}
+
+bool OpensSubordinate(std::u32string_view word) {
+    static const std::u32string_view words[] = {U"если", U"когда", U"хотя", U"пока", U"чем",
+                                                U"раз", U"как", U"чтобы", U"где", U"кто",
+                                                U"что", U"поскольку", U"лишь", U"либо"};
+    return Among(words, word);
+}
+
+bool IsPreposition(std::u32string_view word) {
+    static const std::u32string_view words[] = {
+        U"в", U"во", U"на", U"у", U"при", U"к", U"ко", U"до", U"с", U"со", U"из", U"по", U"за",
+        U"от", U"о", U"об", U"обо", U"над", U"под", U"перед", U"через", U"для", U"без", U"между",
+        U"против", U"среди", U"вокруг", U"около", U"после", U"из-за", U"из-под", U"сквозь",
+        U"ради", U"вдоль", U"мимо", U"возле", U"вместо", U"кроме", U"про", U"благодаря"};
+    return Among(words, word);
+}
+
+bool IsPlaceholder(std::u32string_view word) {
+    return word.ends_with(U"-л.") || word.ends_with(U"-либо") || word.ends_with(U"-нибудь");
+}
+
+bool IsParticiple(std::u32string_view word) {
+    return EndsWithAny(word, {U"щий", U"щая", U"щее", U"щие", U"щего", U"щему", U"щим", U"щей",
+                              U"щую", U"щих", U"щими", U"вший", U"вшая", U"вшее", U"вшие", U"вшего",
+                              U"вшим", U"вших", U"щийся", U"щаяся", U"щееся", U"щиеся", U"щегося",
+                              U"вшийся", U"вшаяся", U"вшееся", U"вшиеся"});
+}
+
+bool IsPassiveParticiple(std::u32string_view word) {
+    return EndsWithAny(word, {U"нный", U"нная", U"нное", U"нные", U"тый", U"тая", U"тое", U"тые",
+                              U"мый", U"мая", U"мое", U"мые"});
+}
+
+int AdjectiveClass(std::u32string_view word) {
+    if (word.size() < 4) return 0;
+    if (EndsWithAny(word, {U"ый", U"ий", U"ой"})) return 1;
+    if (EndsWithAny(word, {U"ая", U"яя"})) return 2;
+    if (EndsWithAny(word, {U"ое", U"ее"})) return 3;
+    if (EndsWithAny(word, {U"ые", U"ие"})) return 4;
+    return 0;
+}
+
+int CaseGroup(std::u32string_view word) {
+    // "-ой" and "-ей" are left out: they end adjectives and several cases alike.
+    if (word.size() < 4 || AdjectiveClass(word) != 0) return 0;
+    if (EndsWithAny(word, {U"ами", U"ями", U"ом", U"ем", U"ём", U"ью"})) return 1;
+    if (EndsWithAny(word, {U"ах", U"ях"})) return 2;
+    if (EndsWithAny(word, {U"ов", U"ев"})) return 3;
+    if (EndsWithAny(word, {U"ам", U"ям"})) return 4;
+    return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Classes of Russian words that the rules for translations are written in: what a word's ending
+// or its place in a list tells about its role. They are read from the form alone, so they can be
+// wrong for a rare word; the rules use them only where a wrong guess costs little.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+using RussianWords = std::vector<std::u32string_view>;
+
+RussianWords SplitRussianWords(std::u32string_view text);
+std::u32string JoinRussianWords(const RussianWords& words);
+
+// A conjunction or a relative word: after a comma it opens a clause of the same translation
+// ("чем меньше слов, тем лучше").
+bool OpensClause(std::u32string_view word);
+
+// A word that opens a subordinate clause, which the next comma closes.
+bool OpensSubordinate(std::u32string_view word);
+
+bool IsPreposition(std::u32string_view word);
+
+// "что-л.", "кого-л.", "какой-либо": a word that stands for what the reader fills in.
+bool IsPlaceholder(std::u32string_view word);
+
+// An active participle ("приносящий", "живший", "занимающийся").
+bool IsParticiple(std::u32string_view word);
+
+// A passive participle ("скрытый", "сделанный", "любимый").
+bool IsPassiveParticiple(std::u32string_view word);
+
+// The gender and number class of an adjective's ending (1 masculine, 2 feminine, 3 neuter,
+// 4 plural), 0 for a word that has none.
+int AdjectiveClass(std::u32string_view word);
+
+// The case of a noun's ending that nouns listed after one governing word share (1 instrumental,
+// 2 prepositional, 3 genitive and 4 dative plural); 0 for none or an ambiguous ending.
+int CaseGroup(std::u32string_view word);
