@@ -104,6 +104,25 @@ std::u32string LeadingPartOfSpeech(std::u32string_view text) {
     return {};
 }
 
+std::u32string RemoveUnmarkedLabels(std::u32string_view text) {
+    std::u32string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsBlank(text[i])) out.push_back(text[i++]);
+        std::size_t end = i;
+        while (end < text.size() && !IsBlank(text[end])) ++end;
+        const std::u32string_view word = text.substr(i, end - i);
+        if (word.empty()) break;
+        const bool label = word.front() == '_';
+        const bool unmarked = word == U"int" || word == U"part" || word == U"pers" || word == U"poss" || word == U"prop";
+        if (!label && !unmarked) break;
+        if (label) out.append(word);
+        i = end;
+    }
+    out.append(text.substr(i));
+    return out;
+}
+
 std::u32string RemoveLabels(std::u32string_view text) {
     std::u32string out;
     out.reserve(text.size());

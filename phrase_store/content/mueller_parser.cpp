@@ -94,12 +94,42 @@ bool IsSentence(std::u32string_view english) {
     static const std::u32string_view subjects[] = {U"I", U"you", U"he", U"she", U"it", U"we",
                                                    U"they", U"there", U"It", U"You", U"He",
                                                    U"She", U"We", U"They", U"There"};
-    static const std::u32string_view determiners[] = {U"the", U"The", U"this", U"This", U"that",
-                                                      U"That", U"his", U"His", U"her", U"Her",
-                                                      U"my", U"My", U"your", U"Your", U"our",
-                                                      U"Our", U"their", U"Their", U"its"};
-    const auto among = [&](const auto& list) { return std::find(std::begin(list), std::end(list), first) != std::end(list); };
-    return (among(subjects) && words >= 3) || (among(determiners) && words >= 4);
+    // A finite verb that makes a sentence of the words around it.
+    static const std::u32string_view verbs[] = {
+        U"is", U"are", U"was", U"were", U"has", U"had", U"have", U"will", U"shall", U"would",
+        U"should", U"can", U"could", U"may", U"might", U"must", U"does", U"did", U"isn't",
+        U"aren't", U"wasn't", U"doesn't", U"don't", U"didn't", U"won't", U"can't"};
+    const auto among = [](const auto& list, std::u32string_view word) {
+        return std::find(std::begin(list), std::end(list), word) != std::end(list);
+    };
+    if (among(subjects, first) && words >= 3) return true;
+    if (words < 3 || english.starts_with(U"to ")) return false;
+    for (std::size_t start = english.find(' ') + 1; start < english.size();) {
+        std::size_t end = english.find(' ', start);
+        if (end == std::u32string_view::npos) end = english.size();
+        if (among(verbs, english.substr(start, end - start))) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// The label of a proverb, "_посл.", goes like every label, but leaves this mark behind: a
+// proverb's translation is a sentence.
+constexpr char32_t kProverbMark = U'\x3';
+
+std::u32string MarkProverbs(std::u32string_view text) {
+    constexpr std::u32string_view label = U"_посл.";
+    std::u32string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i).starts_with(label)) {
+            out.push_back(kProverbMark);
+            i += label.size() - 1;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
 }
 
 bool HasGroup(std::u32string_view text) { return text.find('(') != std::u32string_view::npos; }
@@ -111,6 +141,9 @@ public:
     void Walk(const EntryOutline& outline) {
         for (const EntryChunk& chunk : outline.chunks) {
             std::u32string text = RemoveBrackets(RemoveBraces(chunk.text));
+            if (chunk.kind != ChunkKind::Sense && chunk.kind != ChunkKind::SubSense) {
+                text = RemoveUnmarkedLabels(text);
+            }
             switch (chunk.kind) {
                 case ChunkKind::Head:
                 case ChunkKind::Homonym:
@@ -136,7 +169,7 @@ public:
                     current_.translated = false;
                     break;
             }
-            text = CollapseBlanks(RemoveCrossReferences(RemoveLabels(RemoveLabelledGroups(text))));
+            text = CollapseBlanks(RemoveCrossReferences(RemoveLabels(MarkProverbs(RemoveLabelledGroups(text)))));
             if (chunk.kind == ChunkKind::Sense && IntroducesPrepositions(text)) prepositionSense_ = true;
             ProcessText(text);
         }
@@ -153,6 +186,8 @@ private:
 
     void ProcessText(std::u32string_view text) {
         for (std::u32string segment : SplitOutside(text, ';')) {
+            const bool proverb = segment.find(kProverbMark) != std::u32string::npos;
+            std::erase(segment, kProverbMark);
             segment = CollapseBlanks(segment);
             // A description that ends in a colon introduces its examples: "употр. как
             // глагол-связка: to run cold похолодеть".
@@ -174,7 +209,7 @@ private:
                     phrase.english.push_back(std::move(form));
                 }
                 current_ = std::move(phrase);
-                current_.sentence = IsSentence(split.english);
+                current_.sentence = proverb || IsSentence(split.english);
                 if (!split.russian.empty()) Translate(split.russian, english.leftOutParallelGroup);
             } else {
                 Translate(segment);

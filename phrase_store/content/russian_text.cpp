@@ -25,8 +25,8 @@ bool IsNoteGroup(std::u32string_view inside) {
     inside = TrimBlanks(inside);
     if (!std::any_of(inside.begin(), inside.end(), IsLetter)) return true;  // "()", "(!)", "(1)"
     if (ContainsLatin(inside)) return true;
-    if (inside.find(U"употр.") != std::u32string_view::npos || inside.find(U"форм") != std::u32string_view::npos) {
-        return true;  // "(абсолютная форма; не употр. атрибутивно)"
+    for (std::u32string_view grammar : {U"употр.", U"форм", U"сущ.", U"прил.", U"нареч.", U"мн. ч.", U"ед. ч.", U" гл."}) {
+        if (inside.find(grammar) != std::u32string_view::npos) return true;  // "(с сущ. во мн. ч.)"
     }
     return StartsWithAny(inside, {U"тк.", U"тк ", U"только ", U"обыкн.", U"тж.", U"преим.",
                                   U"употр.", U"часто ", U"особ.", U"мн.", U"ед.", U"напр.",
@@ -215,7 +215,8 @@ bool IsDescription(std::u32string_view text) {
          U"в конструкции", U"в конструкциях", U"в разговорной речи", U"в эллиптических",
          U"с последующим", U"в _", U"мн. ч.", U"ед. ч.", U"тж. ", U"см.",
          U"ср.", U"название ", U"не переводится", U"соответствует", U"выражение ", U"выражения ",
-         U"употребляется", U"чаще всего", U"обыкн. ", U"преим. ", U"тк. "});
+         U"употребляется", U"чаще всего", U"обыкн. ", U"преим. ", U"тк. ", U"часто не "}) ||
+           text.find(U"не переводится") != std::u32string_view::npos;
 }
 
 namespace {
@@ -254,7 +255,17 @@ std::vector<std::u32string> ExpandOrGroups(std::u32string_view text) {
 }
 
 
+// "как прил. каждый, всякий": the part of speech the translations are given for goes.
+std::u32string_view WithoutUseNote(std::u32string_view text) {
+    text = TrimBlanks(text);
+    for (std::u32string_view note : {U"как прил.", U"как сущ.", U"как нареч.", U"как мест.", U"как числ."}) {
+        if (text.starts_with(note)) return TrimBlanks(text.substr(note.size()));
+    }
+    return text;
+}
+
 std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOptions options) {
+    text = WithoutUseNote(text);
     bool unbalanced = false;
     const std::u32string cleaned =
         FixLookalikes(CleanGroups(CollapseBlanks(text), options.dropGroups, unbalanced), true);
@@ -307,7 +318,11 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
             // and "отказаться".
             std::u32string bare = WithoutEdgeGroups(form);
             add(std::move(form));
-            if (!bare.empty() && ContainsCyrillic(bare) && IsBalanced(bare)) add(std::move(bare));
+            // "выступающий за (проект, предложение)" has no bare form: a preposition would end it.
+            const Words bareWords = SplitWords(bare);
+            if (!bare.empty() && ContainsCyrillic(bare) && IsBalanced(bare) && !IsPreposition(bareWords.back())) {
+                add(std::move(bare));
+            }
         }
     }
     return alternatives;
