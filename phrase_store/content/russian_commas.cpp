@@ -28,7 +28,12 @@ struct Comma {
 
 Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const CommaOptions& options) {
     if (before.empty() || after.empty()) return {};
-    if (OpensClause(after.front()) || OpensSubordinate(before.front())) return {CommaRole::Joins};
+    // "где угодно, везде": a relative word with "угодно" is no clause.
+    const auto indefinite = [](const RussianWords& w) { return w.size() >= 2 && w[1] == U"угодно"; };
+    if ((OpensClause(after.front()) && !indefinite(after)) ||
+        (OpensSubordinate(before.front()) && !indefinite(before))) {
+        return {CommaRole::Joins};
+    }
     // "человек, приносящий несчастье", "дом, скрытый деревьями": a participle's phrase qualifies
     // the noun before the comma. After another participle, or under an adjective, it is a
     // parallel alternative; "технический, обслуживающий персонал" is the adjectives' rule.
@@ -66,6 +71,21 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
     return {};
 }
 
+// Whether a noun's ending can be the nominative that an adjective of class `cls` agrees with:
+// "знания" after "глубокие", not "чувствительности" after "нечувствительный".
+bool AgreesWith(std::u32string_view noun, int cls) {
+    if (noun.empty()) return false;
+    const char32_t last = noun.back();
+    const bool vowel = std::u32string_view(U"аеиоуыэюяё").find(last) != std::u32string_view::npos;
+    switch (cls) {
+        case 1: return !vowel || noun.ends_with(U"ий");
+        case 2: return last == U'а' || last == U'я' || last == U'ь';
+        case 3: return last == U'о' || last == U'е' || noun.ends_with(U"мя");
+        case 4: return last == U'ы' || last == U'и' || last == U'а' || last == U'я';
+        default: return false;
+    }
+}
+
 // "серьёзные, глубокие знания", "тихая, не богатая событиями жизнь": single adjectives before a
 // fragment that ends in their noun take that noun (with the adjectives of their class just
 // before it: "грубая, крепкая джутовая ткань").
@@ -81,8 +101,10 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
         if (lead + 1 >= tail.size()) continue;
         const int cls = AdjectiveClass(tail[lead]);
         if (cls == 0) continue;
-        // "пишущий заумно": a participle with an adverb has no noun to share.
-        if (IsParticiple(tail[lead]) && (tail.size() != lead + 2 || tail.back().ends_with(U"о"))) continue;
+        // "пишущий заумно", "лишённый чувствительности": a participle governs what follows it.
+        const bool participle = IsParticiple(tail[lead]) || tail[lead].find(U"нн") != std::u32string_view::npos;
+        if (participle && tail.size() != lead + 2) continue;
+        if (!AgreesWith(tail.back(), cls)) continue;
         std::size_t nounStart = tail.size() - 1;
         while (nounStart > lead + 1 && AdjectiveClass(tail[nounStart - 1]) == cls) --nounStart;
         std::size_t first = last;

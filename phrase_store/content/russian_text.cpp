@@ -25,7 +25,8 @@ bool IsNoteGroup(std::u32string_view inside) {
     inside = TrimBlanks(inside);
     if (!std::any_of(inside.begin(), inside.end(), IsLetter)) return true;  // "()", "(!)", "(1)"
     if (ContainsLatin(inside)) return true;
-    for (std::u32string_view grammar : {U"употр.", U"форм", U"сущ.", U"прил.", U"нареч.", U"мн. ч.", U"ед. ч.", U" гл."}) {
+    if (IsPreposition(inside)) return true;  // "зависеть (от)": the preposition it governs
+    for (std::u32string_view grammar : {U"употр.", U"форм", U"сущ.", U"прил.", U"нареч.", U"мн. ч.", U"ед. ч.", U" гл.", U"предл."}) {
         if (inside.find(grammar) != std::u32string_view::npos) return true;  // "(с сущ. во мн. ч.)"
     }
     return StartsWithAny(inside, {U"тк.", U"тк ", U"только ", U"обыкн.", U"тж.", U"преим.",
@@ -104,9 +105,13 @@ std::u32string CleanGroups(std::u32string_view text, bool dropAll, bool& unbalan
         const bool attached = !out.empty() && IsCyrillic(out.back());
         const bool ending = attached && !inside.empty() && inside.size() <= 5 &&
                             std::all_of(inside.begin(), inside.end(), IsLowerCyrillic);
-        if (ending) {
+        // "сминать (-ся)": the reflexive ending written apart, with a hyphen.
+        const bool apartEnding = (inside == U"-ся" || inside == U"-сь") && out.size() > 1 &&
+                                 IsBlank(out.back()) && IsCyrillic(out[out.size() - 2]);
+        if (ending || apartEnding) {
+            if (apartEnding) out.pop_back();
             out.push_back(U'\x1');
-            out.append(inside);
+            out.append(apartEnding ? inside.substr(1) : inside);
             out.push_back(U'\x2');
         } else if (attached && std::all_of(inside.begin(), inside.end(), IsLowerCyrillic)) {
             // A longer attached group ("редкий(частый)") is no ending the reader can expand.

@@ -69,7 +69,7 @@ bool IsPreposition(std::u32string_view word) {
 }
 
 bool IsPlaceholder(std::u32string_view word) {
-    return word.ends_with(U"-л.") || word.ends_with(U"-либо") || word.ends_with(U"-нибудь");
+    return word.ends_with(U"-л.");
 }
 
 bool IsParticiple(std::u32string_view word) {

@@ -21,7 +21,7 @@ bool OpensSubordinate(std::u32string_view word);
 
 bool IsPreposition(std::u32string_view word);
 
-// "что-л.", "кого-л.", "какой-либо": a word that stands for what the reader fills in.
+// "что-л.", "кого-л.": the dictionary's abbreviation for what the reader fills in.
 bool IsPlaceholder(std::u32string_view word);
 
 // An active participle ("приносящий", "живший", "занимающийся").
