@@ -148,6 +148,10 @@ class MemoLines {
     // Puts a new line in front of line `index`; an index past the last line appends.
     void Insert(int index, std::u16string_view line);
     void Clear();
+    // Between BeginUpdate and EndUpdate the lines change without being laid out on screen;
+    // EndUpdate shows them all at once. Pairs nest.
+    void BeginUpdate();
+    void EndUpdate();
 
   private:
     friend class Memo;

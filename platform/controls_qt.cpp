@@ -109,6 +109,11 @@ class EditWidget final : public QLineEdit {
     Edit& owner_;
 };
 
+// The memo keeps its lines in a list as well as in its document. Between BeginUpdate and
+// EndUpdate only the list changes, and EndUpdate lays the document out once: a search that
+// writes hundreds of lines pays for one layout, not one per line. Each line is stored in the
+// document with its line break, so the document always ends in an empty block that is no
+// line: n lines are n + 1 blocks.
 class MemoWidget final : public QPlainTextEdit {
   public:
     MemoWidget(QWidget* parent, Memo& owner) : QPlainTextEdit(parent), owner_(owner) {
@@ -124,6 +129,46 @@ class MemoWidget final : public QPlainTextEdit {
         document()->setDocumentMargin(2);
     }
 
+    const QStringList& Lines() const { return lines_; }
+    bool Updating() const { return updates_ > 0; }
+
+    void Append(const QStringList& lines) {
+        lines_.append(lines);
+        if (Updating())
+            return;
+        QTextCursor cursor(document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(WithBreaks(lines));
+    }
+
+    void Insert(int index, const QStringList& lines) {
+        const int at = std::clamp<int>(index, 0, lines_.size());
+        if (at == lines_.size()) {
+            Append(lines);
+            return;
+        }
+        for (int i = 0; i < lines.size(); ++i)
+            lines_.insert(at + i, lines[i]);
+        if (Updating())
+            return;
+        QTextCursor cursor(document()->findBlockByNumber(at));
+        cursor.insertText(WithBreaks(lines));
+    }
+
+    void ClearLines() {
+        lines_.clear();
+        if (!Updating())
+            clear();
+    }
+
+    void BeginUpdate() { ++updates_; }
+
+    void EndUpdate() {
+        if (updates_ == 0 || --updates_ > 0)
+            return;
+        setPlainText(WithBreaks(lines_));
+    }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override {
         RaiseKeyDown(&owner_, owner_.OnKeyDown, nullptr, *event);
@@ -137,7 +182,16 @@ class MemoWidget final : public QPlainTextEdit {
     }
 
   private:
+    static QString WithBreaks(const QStringList& lines) {
+        QString text;
+        for (const QString& line : lines)
+            text.append(line).append(QLatin1Char('\n'));
+        return text;
+    }
+
     Memo& owner_;
+    QStringList lines_;
+    int updates_ = 0;
 };
 
 // Shows its picture stretched to its own size, scaled smoothly once per size.
@@ -176,14 +230,16 @@ QPlainTextEdit* EditorOf(QWidget* widget) {
     return static_cast<QPlainTextEdit*>(widget);
 }
 
-// The memo stores each line with its line break, so the document always ends in an empty
-// block that is no line: n lines are n + 1 blocks, and no lines one empty block.
-QString LineWithBreak(std::u16string_view line) {
+MemoWidget* MemoOf(QWidget* widget) {
+    return static_cast<MemoWidget*>(widget);
+}
+
+// A text with line breaks is as many lines as it has parts.
+QStringList LinesOf(std::u16string_view line) {
     QString text = ToQString(line);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.append(QLatin1Char('\n'));
-    return text;
+    return text.split(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -311,33 +367,33 @@ void Edit::SetSelStart(int position) {
 }
 
 int MemoLines::Count() const {
-    return EditorOf(editor_)->document()->blockCount() - 1;
+    return static_cast<int>(MemoOf(editor_)->Lines().size());
 }
 
 std::u16string MemoLines::operator[](int i) const {
     if (i < 0 || i >= Count())
         return {};
-    return FromQString(EditorOf(editor_)->document()->findBlockByNumber(i).text());
+    return FromQString(MemoOf(editor_)->Lines()[i]);
 }
 
 void MemoLines::Add(std::u16string_view line) {
-    QTextCursor cursor(EditorOf(editor_)->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(LineWithBreak(line));
+    MemoOf(editor_)->Append(LinesOf(line));
 }
 
 void MemoLines::Insert(int index, std::u16string_view line) {
-    if (index >= Count()) {
-        Add(line);
-        return;
-    }
-    QTextDocument* document = EditorOf(editor_)->document();
-    QTextCursor cursor(document->findBlockByNumber(std::max(index, 0)));
-    cursor.insertText(LineWithBreak(line));
+    MemoOf(editor_)->Insert(index, LinesOf(line));
 }
 
 void MemoLines::Clear() {
-    EditorOf(editor_)->clear();
+    MemoOf(editor_)->ClearLines();
+}
+
+void MemoLines::BeginUpdate() {
+    MemoOf(editor_)->BeginUpdate();
+}
+
+void MemoLines::EndUpdate() {
+    MemoOf(editor_)->EndUpdate();
 }
 
 Memo::Memo(QWidget* parent) : WinControl(new MemoWidget(parent, *this)), lines_(Widget()) {}

@@ -1,6 +1,7 @@
 #include "window/lookup.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "phrase_store/phrase_table.h"
 #include "window/search_state.h"
@@ -90,25 +91,116 @@ void VariantStep(const PhraseRow& row) {
     }
 }
 
-// Every row from first to last: the exact test of `key` against the row's `keyField`, then
-// the variant step.
-void Scan(std::int32_t first, std::int32_t last, const PhraseString& key, RowField keyField,
-          RowField translation) {
-    for (std::int32_t r = first; r <= last; ++r) {
-        const PhraseRow& row = Row(r);
-        if (PhrasesEqual(key, row.*keyField))
-            AddResult(row.*translation);
-        VariantStep(row);
+// What a scan reads of a row before the row itself: the lengths and the first eight bytes of
+// both fields, zero-padded (no phrase holds a zero byte). A row is read only when its digest
+// shows that it can pass the exact test or give a variant, so a scan streams 24 bytes a row
+// instead of 112 and finds exactly the same rows.
+using Head = std::uint64_t;
+
+struct RowDigest {
+    Head englishHead;
+    Head russianHead;
+    std::uint8_t englishLength;
+    std::uint8_t russianLength;
+};
+
+RowDigest rowDigests[kTableRows];
+
+// The first `length` bytes of a phrase, at most eight.
+Head HeadOf(const PhraseString& phrase, int length) {
+    Head head = 0;
+    std::memcpy(&head, phrase.chars.data(), std::min<int>({length, phrase.length, sizeof head}));
+    return head;
+}
+
+Head HeadOf(const PhraseString& phrase) {
+    return HeadOf(phrase, phrase.length);
+}
+
+// The bits of a head that hold its first `length` bytes.
+Head HeadMask(int length) {
+    constexpr std::array<unsigned char, sizeof(Head)> kOnes = {0xFF, 0xFF, 0xFF, 0xFF,
+                                                               0xFF, 0xFF, 0xFF, 0xFF};
+    Head mask = 0;
+    std::memcpy(&mask, kOnes.data(), std::min<int>(length, sizeof mask));
+    return mask;
+}
+
+const RowDigest& Digest(std::int32_t r) {
+    return rowDigests[r - 1];
+}
+
+// What a row's digest must show to be worth the variant step: a field longer than the key
+// whose head agrees with the key (A and C), or an English head that agrees with the first
+// L + 3 bytes of SearchKeyTo (B).
+struct VariantProbe {
+    int keyLength = SearchKey.length;
+    Head keyMask = HeadMask(keyLength);
+    Head keyHead = HeadOf(SearchKey);
+    Head toMask = HeadMask(std::min<int>(keyLength + 3, SearchKeyTo.length));
+    Head toHead = HeadOf(SearchKeyTo);
+
+    // Written with & and | rather than && and ||: nearly every row fails, and a scan without
+    // branches on the row's bytes keeps its pace.
+    bool MayGiveVariant(const RowDigest& d) const {
+        const bool english =
+            (d.englishLength > keyLength) &
+            (((d.englishHead & keyMask) == keyHead) | ((d.englishHead & toMask) == toHead));
+        const bool russian = (d.russianLength > keyLength) & ((d.russianHead & keyMask) == keyHead);
+        return english | russian;
+    }
+};
+
+// The head and length an exact test needs, taken out of the key once per scan.
+template <bool EnglishKeyed>
+struct ExactProbe {
+    int length;
+    Head head;
+
+    bool MayBeEqual(const RowDigest& d) const {
+        const int rowLength = EnglishKeyed ? d.englishLength : d.russianLength;
+        const Head rowHead = EnglishKeyed ? d.englishHead : d.russianHead;
+        return (rowLength == length) & (rowHead == head);
+    }
+};
+
+// Every row from first to last: the exact test of `key` against the row's key field, then the
+// variant step. Once nine variants are held the variant step does nothing, and the rest of
+// the range gets the exact test alone.
+template <bool EnglishKeyed>
+void Scan(std::int32_t first, std::int32_t last, const PhraseString& key) {
+    constexpr RowField keyField = EnglishKeyed ? &PhraseRow::English : &PhraseRow::Russian;
+    constexpr RowField translation = EnglishKeyed ? &PhraseRow::Russian : &PhraseRow::English;
+    const ExactProbe<EnglishKeyed> exact{key.length, HeadOf(key)};
+    const auto exactTest = [&](std::int32_t r) {
+        if (PhrasesEqual(key, Row(r).*keyField))
+            AddResult(Row(r).*translation);
+    };
+
+    const VariantProbe variant;
+    std::int32_t r = first;
+    for (; r <= last && VariantCount < kVariantCapacity; ++r) {
+        const bool mayBeEqual = exact.MayBeEqual(Digest(r));
+        const bool mayGiveVariant = variant.MayGiveVariant(Digest(r));
+        if (mayBeEqual | mayGiveVariant) [[unlikely]] {
+            if (mayBeEqual)
+                exactTest(r);
+            if (mayGiveVariant)
+                VariantStep(Row(r));
+        }
+    }
+    for (; r <= last; ++r) {
+        if (exact.MayBeEqual(Digest(r))) [[unlikely]]
+            exactTest(r);
     }
 }
 
 // The bucket's rows, kept inside the half even should the ranges be stale.
-void ScanBucket(const BucketRange& range, std::int32_t halfFirst, std::int32_t halfLast,
-                RowField keyField, RowField translation) {
+template <bool EnglishKeyed>
+void ScanBucket(const BucketRange& range, std::int32_t halfFirst, std::int32_t halfLast) {
     if (!range.present)
         return;
-    Scan(std::max(range.first, halfFirst), std::min(range.last, halfLast), SearchKey, keyField,
-         translation);
+    Scan<EnglishKeyed>(std::max(range.first, halfFirst), std::min(range.last, halfLast), SearchKey);
 }
 
 }  // namespace
@@ -117,6 +209,11 @@ void BuildBucketRanges() {
     const PhraseBounds& bounds = TableBounds();
     BuildRanges(RussianBucketRanges, bounds.russianFirst, bounds.russianLast, &PhraseRow::Russian);
     BuildRanges(EnglishBucketRanges, bounds.englishFirst, bounds.englishLast, &PhraseRow::English);
+    for (std::int32_t r = 1; r <= bounds.englishLast; ++r) {
+        const PhraseRow& row = Row(r);
+        rowDigests[r - 1] = {HeadOf(row.English), HeadOf(row.Russian), row.English.length,
+                             row.Russian.length};
+    }
 }
 
 void FindTranslations() {
@@ -125,10 +222,7 @@ void FindTranslations() {
         return;
     const PhraseBounds& bounds = TableBounds();
     const unsigned char first = FirstByte(SearchKey);
-    ScanBucket(RussianBucketRanges[first], bounds.russianFirst, bounds.russianLast,
-               &PhraseRow::Russian, &PhraseRow::English);
-    ScanBucket(EnglishBucketRanges[first], bounds.englishFirst, bounds.englishLast,
-               &PhraseRow::English, &PhraseRow::Russian);
-    Scan(bounds.toBlockFirst, bounds.toBlockLast, SearchKeyTo, &PhraseRow::English,
-         &PhraseRow::Russian);
+    ScanBucket<false>(RussianBucketRanges[first], bounds.russianFirst, bounds.russianLast);
+    ScanBucket<true>(EnglishBucketRanges[first], bounds.englishFirst, bounds.englishLast);
+    Scan<true>(bounds.toBlockFirst, bounds.toBlockLast, SearchKeyTo);
 }

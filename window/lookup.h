@@ -20,8 +20,9 @@ inline constexpr int kByteValues = 256;
 extern std::array<BucketRange, kByteValues> RussianBucketRanges;
 extern std::array<BucketRange, kByteValues> EnglishBucketRanges;
 
-// Computes the first-byte row ranges of both halves from the loaded table. Runs after every
-// loading of the table and before the first search.
+// Computes the first-byte row ranges of both halves, and the digest of every row that the
+// scans read first, from the loaded table. Runs after every loading of the table and before
+// the first search.
 void BuildBucketRanges();
 
 // Fills Results and Variants for SearchKey and SearchKeyTo, counting up from the counts it

@@ -63,6 +63,7 @@ void AnswerFixedQuestions() {
 
 void ShowNoTranslationNotice() {
     platform::MemoLines& lines = Form1->Memo1->Lines();
+    lines.BeginUpdate();
     lines.Add(u"NO TRANSLATION");
     lines.Add(u"Please download the latest version at:");
     lines.Add(kDownloadAddress);
@@ -70,6 +71,7 @@ void ShowNoTranslationNotice() {
     lines.Add(u"ПЕРЕВОД НЕ НАЙДЕН");
     lines.Add(u"попробуйте скачать последнюю версию словаря:");
     lines.Add(kDownloadAddress);
+    lines.EndUpdate();
 }
 
 }  // namespace
@@ -118,17 +120,21 @@ void ClearVariants() {
 
 void ShowResults() {
     platform::MemoLines& lines = Form1->Memo1->Lines();
+    lines.BeginUpdate();
     for (std::int32_t i = ResultCount; i >= 1; --i) {
         // The slot counted for a fixed question on top of a full list has no place: it
         // shows as the empty line it stands for.
         lines.Insert(0, i <= kResultCapacity ? PhraseToText(Results[i]) : std::u16string());
     }
+    lines.EndUpdate();
 }
 
 void ShowVariants() {
     platform::MemoLines& lines = Form1->Memo1->Lines();
+    lines.BeginUpdate();
     for (std::int32_t i = 1; i <= VariantCount; ++i)
         lines.Add(PhraseToText(Variants[i]));
+    lines.EndUpdate();
 }
 
 void TForm1::Button4Click(platform::Object*) {
