@@ -104,7 +104,9 @@ bool IsSentence(std::u32string_view english) {
     };
     if (among(subjects, first) && words >= 3) return true;
     if (words < 3 || english.starts_with(U"to ")) return false;
-    for (std::size_t start = english.find(' ') + 1; start < english.size();) {
+    // "well, now tell me all about it": a comma inside a longer phrase divides a sentence.
+    if (words >= 4 && english.find(',') != std::u32string_view::npos) return true;
+    for (std::size_t start = 0; start < english.size();) {
         std::size_t end = english.find(' ', start);
         if (end == std::u32string_view::npos) end = english.size();
         if (among(verbs, english.substr(start, end - start))) return true;

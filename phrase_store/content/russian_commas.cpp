@@ -28,12 +28,16 @@ struct Comma {
 
 Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const CommaOptions& options) {
     if (before.empty() || after.empty()) return {};
-    // "где угодно, везде": a relative word with "угодно" is no clause.
+    // "где угодно, везде": a relative word with "угодно" is no clause; "если нужно, если
+    // потребуется": two clauses that begin alike are two alternatives.
     const auto indefinite = [](const RussianWords& w) { return w.size() >= 2 && w[1] == U"угодно"; };
-    if ((OpensClause(after.front()) && !indefinite(after)) ||
-        (OpensSubordinate(before.front()) && !indefinite(before))) {
+    const bool alike = before.front() == after.front() && before.size() > 1 && after.size() > 1;
+    if (!alike && ((OpensClause(after.front()) && !indefinite(after)) ||
+                   (OpensSubordinate(before.front()) && !indefinite(before)))) {
         return {CommaRole::Joins};
     }
+    // "ну, теперь расскажите": an interjection opens the sentence after it.
+    if (before.size() == 1 && IsInterjection(before[0])) return {CommaRole::Joins};
     // "человек, приносящий несчастье", "дом, скрытый деревьями": a participle's phrase qualifies
     // the noun before the comma. After another participle, or under an adjective, it is a
     // parallel alternative; "технический, обслуживающий персонал" is the adjectives' rule.
@@ -46,8 +50,9 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
     const bool adjectiveAndNoun = after.size() == 2 && AdjectiveClass(after[0]) != 0 &&
                                   AdjectiveClass(after[1]) == 0 && CaseGroup(after[1]) == 0;
     if (after.size() > 1 && !afterQualifier && !adjectiveAndNoun) {
-        // "прочно обосновавшееся в каком-л. месте": an adverb may stand before the participle.
-        const bool adverbFirst = after.size() > 2 && after[0] != U"не" && IsParticiple(after[1]);
+        // "прочно обосновавшееся в каком-л. месте", "человек, не умеющий держать язык за
+        // зубами": an adverb or "не" may stand before the participle.
+        const bool adverbFirst = after.size() > 2 && IsParticiple(after[1]) && before.front() != U"не";
         if (IsParticiple(after[0]) || adverbFirst) return {CommaRole::Joins};
         if (IsPassiveParticiple(after[0]) && (CaseGroup(after[1]) != 0 || IsPreposition(after[1]))) {
             return {CommaRole::Joins};
@@ -62,6 +67,13 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
     if (after.size() > 1 && IsPreposition(after[0])) {
         for (std::size_t k = before.size(); k-- > 1;) {
             if (before[k] == after[0]) return {CommaRole::SharesHead, k};
+        }
+    }
+    // "быть не в состоянии шевельнуть пальцем, подняться": another infinitive after the words
+    // that govern the last one.
+    if (IsInfinitive(after[0])) {
+        for (std::size_t k = before.size(); k-- > 1;) {
+            if (IsInfinitive(before[k]) && GovernsInfinitive(before[k - 1])) return {CommaRole::SharesHead, k};
         }
     }
     if (before.size() > 1 && after.size() >= 3 && after.size() <= 4 &&

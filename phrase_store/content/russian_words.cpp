@@ -68,6 +68,27 @@ bool IsPreposition(std::u32string_view word) {
     return Among(words, word);
 }
 
+bool IsInterjection(std::u32string_view word) {
+    static const std::u32string_view words[] = {U"ну", U"да", U"нет", U"ах", U"ох", U"о", U"эх",
+                                                U"увы", U"ой", U"эй", U"ага", U"ого", U"ура"};
+    return Among(words, word);
+}
+
+bool IsInfinitive(std::u32string_view word) {
+    return word.size() > 3 && EndsWithAny(word, {U"ть", U"ться", U"ти", U"тись", U"чь", U"чься"});
+}
+
+bool GovernsInfinitive(std::u32string_view word) {
+    static const std::u32string_view words[] = {
+        U"состоянии", U"мочь", U"может", U"уметь", U"умеет", U"хотеть", U"хочет", U"стараться",
+        U"пытаться", U"начинать", U"начать", U"переставать", U"перестать", U"продолжать",
+        U"любить", U"собираться", U"намереваться", U"суметь", U"успеть", U"решить", U"решаться",
+        U"бояться", U"пора", U"нужно", U"надо", U"можно", U"нельзя", U"должен", U"готов",
+        U"способен", U"возможность", U"право", U"стремиться", U"отказываться", U"отказаться",
+        U"сметь", U"посметь", U"осмелиться", U"учиться", U"научиться", U"привыкнуть"};
+    return Among(words, word);
+}
+
 bool IsPlaceholder(std::u32string_view word) {
     return word.ends_with(U"-л.");
 }
@@ -96,7 +117,7 @@ int AdjectiveClass(std::u32string_view word) {
 int CaseGroup(std::u32string_view word) {
     // "-ой" and "-ей" are left out: they end adjectives and several cases alike.
     if (word.size() < 4 || AdjectiveClass(word) != 0) return 0;
-    if (EndsWithAny(word, {U"ами", U"ями", U"ом", U"ем", U"ём", U"ью"})) return 1;
+    if (EndsWithAny(word, {U"ами", U"ями", U"ом", U"ем", U"ём", U"ью", U"ым", U"им"})) return 1;
     if (EndsWithAny(word, {U"ах", U"ях"})) return 2;
     if (EndsWithAny(word, {U"ов", U"ев"})) return 3;
     if (EndsWithAny(word, {U"ам", U"ям"})) return 4;

@@ -21,6 +21,14 @@ bool OpensSubordinate(std::u32string_view word);
 
 bool IsPreposition(std::u32string_view word);
 
+bool IsInterjection(std::u32string_view word);
+
+// The form of an infinitive ("бежать", "нестись", "идти", "беречь").
+bool IsInfinitive(std::u32string_view word);
+
+// A word that an infinitive depends on: "мочь", "стараться", "(не в) состоянии", "пора".
+bool GovernsInfinitive(std::u32string_view word);
+
 // "что-л.", "кого-л.": the dictionary's abbreviation for what the reader fills in.
 bool IsPlaceholder(std::u32string_view word);
 
