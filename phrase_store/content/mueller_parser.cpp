@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class PartOfSpeech { Other, Verb, Adjective, Preposition };
+enum class PartOfSpeech { Other, Verb, Adjective, Preposition, Prefix };
 
 // Text without its parenthesised groups: "[æt] (полная форма) _prep." reads as "_prep.".
 std::u32string WithoutGroups(std::u32string_view text) {
@@ -31,6 +31,7 @@ PartOfSpeech ReadPartOfSpeech(std::u32string_view withGroups) {
     if (label == U"_v.") return PartOfSpeech::Verb;
     if (label == U"_a.") return PartOfSpeech::Adjective;
     if (label == U"_prep.") return PartOfSpeech::Preposition;
+    if (label == U"_pref.") return PartOfSpeech::Prefix;
     return PartOfSpeech::Other;
 }
 
@@ -182,7 +183,13 @@ public:
 private:
     Target Base() const {
         Target t;
-        t.english.push_back(part_ == PartOfSpeech::Verb ? U"to " + headword_ : headword_);
+        if (part_ == PartOfSpeech::Verb) {
+            t.english.push_back(U"to " + headword_);
+        } else if (part_ == PartOfSpeech::Prefix && !headword_.ends_with('-')) {
+            t.english.push_back(headword_ + U"-");  // "pseudo" "псевдо-": a prefix is written so
+        } else {
+            t.english.push_back(headword_);
+        }
         return t;
     }
 
@@ -211,7 +218,7 @@ private:
                     phrase.english.push_back(std::move(form));
                 }
                 current_ = std::move(phrase);
-                current_.sentence = proverb || IsSentence(split.english);
+                current_.sentence = proverb || (!english.phrases.empty() && IsSentence(english.phrases.front()));
                 if (!split.russian.empty()) Translate(split.russian, english.leftOutParallelGroup);
             } else {
                 Translate(segment);

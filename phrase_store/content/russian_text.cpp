@@ -207,13 +207,19 @@ bool IntroducesPrepositions(std::u32string_view text) {
 
 bool IsDescription(std::u32string_view text) {
     text = TrimBlanks(text);
-    return StartsWithAny(
-        text,
-        {U"указывает", U"употр.", U"употребл", U"передаётся", U"передается", U"выражает",
+    // Each opening is a whole word or words: "служит" opens a description, "служить" does not.
+    const auto opens = [&](std::initializer_list<std::u32string_view> openings) {
+        return std::any_of(openings.begin(), openings.end(), [&](std::u32string_view o) {
+            if (!text.starts_with(o)) return false;
+            return text.size() == o.size() || !IsLetter(o.back()) || !IsLetter(text[o.size()]);
+        });
+    };
+    return opens(
+        {U"указывает", U"употр.", U"передаётся", U"передается", U"выражает",
          U"означает", U"в сочетании", U"в сочетаниях", U"глагол-связка", U"служит", U"придаёт",
          U"вводит", U"в выражениях", U"в обороте", U"в предикативных", U"усиливает", U"образует",
-         U"в знач.", U"в значении", U"в сложных словах", U"в сложн.", U"в составе", U"первая часть",
-         U"вторая часть", U"часть сложных", U"суффикс", U"префикс", U"приставка", U"уменьш. от",
+         U"в знач.", U"в значении", U"в сложных словах", U"в сложн.", U"в составе", U"первая часть сложн",
+         U"вторая часть сложн", U"часть сложных", U"суффикс ", U"префикс ", U"приставка ", U"уменьш. от",
          U"ласк. от", U"сокр. от", U"вспомогательный глагол",
          U"модальный глагол", U"безличная форма", U"в вопросительных", U"в отрицательных",
          U"в утвердительных", U"в восклицательных", U"в придаточных", U"в функции",
