@@ -81,6 +81,10 @@ std::optional<ContentPair> FinishPair(const TextPair& pair) {
     if (!english || !russian) return std::nullopt;
     if (ContainsCyrillic(*english)) return std::nullopt;
     if (russian->starts_with(U"to ")) return std::nullopt;
+    // A lone letter is one of the one-letter words, or a label the dictionary cut short ("г").
+    if (russian->size() == 1 && std::u32string_view(U"вксоуяаиВКСОУЯАИ").find(russian->front()) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
     // A field that ends or begins in a hyphen is a word cut off, unless both are: the entry of
     // a prefix or a suffix ("auto-" "авто-").
     if ((russian->back() == '-') != (english->back() == '-')) return std::nullopt;

@@ -48,6 +48,10 @@ bool IsReferenceWord(std::u32string_view word) {
     // Words that may stand inside a reference's target: English words, numbers, roman
     // numerals, "и", "тж." and the punctuation between them.
     if (word == U"и" || word == U"или" || word == U"тж." || word == U"тж" || word == U"-") return true;
+    // A lettered sense of the target: "= carry over б".
+    if (!word.empty() && IsCyrillic(word[0]) && (word.size() == 1 || (word.size() == 2 && (word[1] == ')' || word[1] == ',' || word[1] == ';')))) {
+        return true;
+    }
     for (const char32_t c : word) {
         if (IsCyrillic(c)) return false;
     }

@@ -94,7 +94,11 @@ bool IsSentence(std::u32string_view english) {
     const std::u32string_view first = english.substr(0, english.find(' '));
     static const std::u32string_view subjects[] = {U"I", U"you", U"he", U"she", U"it", U"we",
                                                    U"they", U"there", U"It", U"You", U"He",
-                                                   U"She", U"We", U"They", U"There"};
+                                                   U"She", U"We", U"They", U"There", U"I'm",
+                                                   U"I'll", U"I've", U"I'd", U"you're", U"it's",
+                                                   U"he's", U"she's", U"we're", U"they're",
+                                                   U"there's", U"that's", U"let's", U"don't",
+                                                   U"It's", U"Let's", U"Don't", U"That's"};
     // A finite verb that makes a sentence of the words around it.
     static const std::u32string_view verbs[] = {
         U"is", U"are", U"was", U"were", U"has", U"had", U"have", U"will", U"shall", U"would",
@@ -231,6 +235,7 @@ private:
         options.dropGroups = dropGroups;
         options.keepCommas = current_.sentence;
         options.adjectiveSense = part_ == PartOfSpeech::Adjective && !current_.phrase;
+        options.verbSense = !current_.english.empty() && current_.english.front().starts_with(U"to ");
         options.prepositionSense = prepositionSense_ && !current_.phrase;
         const std::vector<std::u32string> alternatives = RussianAlternatives(russian, options);
         if (alternatives.empty()) return;

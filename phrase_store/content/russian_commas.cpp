@@ -69,6 +69,15 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
             if (before[k] == after[0]) return {CommaRole::SharesHead, k};
         }
     }
+    if (options.verbSense && before.size() >= 2 && IsInfinitive(before[0])) {
+        std::size_t core = 0;  // the words before a parenthesised note
+        while (core < after.size() && after[core].front() != '(') ++core;
+        const bool word = std::all_of(after[0].begin(), after[0].end(), [](char32_t c) { return IsCyrillic(c) || c == '-'; });
+        if (core == 1 && word && !IsInfinitive(after[0]) && AdjectiveClass(after[0]) == 0 &&
+            !IsPreposition(after[0]) && !OpensClause(after[0])) {
+            return {CommaRole::SharesHead, 1};
+        }
+    }
     // "быть не в состоянии шевельнуть пальцем, подняться": another infinitive after the words
     // that govern the last one.
     if (IsInfinitive(after[0])) {

@@ -15,6 +15,9 @@ struct CommaOptions {
     // The headword is an adjective: a participle after a comma is another alternative, not a
     // phrase qualifying the word before it ("малопонятный, пишущий заумно").
     bool adjectiveSense = false;
+    // The English side is a verb ("to berth"): one noun after a verb and its object is another
+    // object of that verb ("предоставлять место, должность").
+    bool verbSense = false;
 };
 
 // The alternatives of a text without parenthesised groups at its outer level, in their order.

@@ -285,6 +285,7 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
     CommaOptions commas;
     commas.keepCommas = options.keepCommas;
     commas.adjectiveSense = options.adjectiveSense;
+    commas.verbSense = options.verbSense;
     const std::vector<std::u32string> fragments = SplitAtCommas(cleaned, commas);
 
     // A description runs over the commas that follow it ("употр. перед little, few, good"); only

@@ -19,6 +19,8 @@ struct RussianOptions {
     bool keepCommas = false;
     // The translation is of an adjective: a participle after a comma is an alternative of its own.
     bool adjectiveSense = false;
+    // The translation is of a verb ("to " + headword or a phrasal verb).
+    bool verbSense = false;
 };
 
 // The alternatives of a text, split at its commas outside parentheses, in their order, each

@@ -75,6 +75,8 @@ bool IsInterjection(std::u32string_view word) {
 }
 
 bool IsInfinitive(std::u32string_view word) {
+    // Nouns in "-ость", "-асть", "-ерть" ("должность", "власть", "смерть") end like infinitives.
+    if (EndsWithAny(word, {U"ость", U"асть", U"ерть", U"есть"}) && word != U"есть") return false;
     return word.size() > 3 && EndsWithAny(word, {U"ть", U"ться", U"ти", U"тись", U"чь", U"чься"});
 }
 
