@@ -29,7 +29,7 @@ std::size_t LabelLength(std::u32string_view text, std::size_t i) {
     std::size_t end = i + 1;
     while (end < text.size() && IsLabelChar(text[end])) ++end;
     if (end == i + 1) return 0;
-    if (end < text.size() && (text[end] == '.' || text[end] == ':')) ++end;
+    while (end < text.size() && (text[end] == '.' || text[end] == ':')) ++end;  // also "_p.."
     return end - i;
 }
 
@@ -175,7 +175,9 @@ std::u32string RemoveCrossReferences(std::u32string_view text) {
         // "от" names the word a form comes from ("_p-p. от arch I, 2") when English follows.
         const bool formOf = w == U"от" && i + 1 < words.size() && !ContainsCyrillic(words[i + 1]) &&
                             ContainsLatin(words[i + 1]);
-        const bool marker = w == U"см." || w == U"ср." || w == U"=" || formOf;
+        // "=" refers to an English word; "1 фунт = 454 г" is an equation.
+        const bool equals = w == U"=" && i + 1 < words.size() && ContainsLatin(words[i + 1]);
+        const bool marker = w == U"см." || w == U"ср." || equals || formOf;
         if (!marker) {
             if (!out.empty()) out.push_back(' ');
             out += words[i];
@@ -210,11 +212,14 @@ std::vector<std::u32string> SplitOutside(std::u32string_view text, char32_t sepa
     std::u32string current;
     int depth = 0;
     bool quoted = false;
-    for (const char32_t c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
         if (c == '(') ++depth;
         if (c == ')' && depth > 0) --depth;
         if (c == '"') quoted = !quoted;
-        if (c == separator && depth == 0 && !quoted) {
+        // "9,00", "45,36 кг": a decimal comma divides nothing.
+        const bool decimal = c == ',' && i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
+        if (c == separator && depth == 0 && !quoted && !decimal) {
             parts.push_back(std::move(current));
             current.clear();
             continue;

@@ -112,10 +112,16 @@ bool AgreesWith(std::u32string_view noun, int cls) {
 // before it: "грубая, крепкая джутовая ткань").
 void ShareNouns(std::vector<std::u32string>& fragments) {
     for (std::size_t last = 1; last < fragments.size(); ++last) {
-        const RussianWords tail = SplitRussianWords(fragments[last]);
+        // The last fragment without a note at its end: "6-я или 7-я мачта (шхуны)".
+        RussianWords tail = SplitRussianWords(fragments[last]);
+        while (!tail.empty() && tail.back().back() == ')') {
+            const auto open = std::find_if(tail.rbegin(), tail.rend(), [](std::u32string_view w) { return w.front() == '('; });
+            if (open == tail.rend()) break;
+            tail.erase(std::next(open).base(), tail.end());
+        }
         if (tail.size() < 2 || tail.size() > 5 || AdjectiveClass(tail.back()) != 0) continue;
         const bool plainWords = std::all_of(tail.begin(), tail.end(), [](std::u32string_view w) {
-            return std::all_of(w.begin(), w.end(), [](char32_t c) { return IsCyrillic(c) || c == '-'; });
+            return std::all_of(w.begin(), w.end(), [](char32_t c) { return IsCyrillic(c) || IsDigit(c) || c == '-'; });
         });
         if (!plainWords) continue;
         const std::size_t lead = tail[0] == U"не" ? 1 : 0;
@@ -126,8 +132,12 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
         const bool participle = IsParticiple(tail[lead]) || tail[lead].find(U"нн") != std::u32string_view::npos;
         if (participle && tail.size() != lead + 2) continue;
         if (!AgreesWith(tail.back(), cls)) continue;
-        std::size_t nounStart = tail.size() - 1;
-        while (nounStart > lead + 1 && AdjectiveClass(tail[nounStart - 1]) == cls) --nounStart;
+        // The noun with the adjectives between it and the first one ("джутовая ткань"), or the
+        // noun alone ("не богатая событиями жизнь", "6-я или 7-я мачта").
+        std::size_t nounStart = lead + 1;
+        for (std::size_t k = lead + 1; k + 1 < tail.size(); ++k) {
+            if (AdjectiveClass(tail[k]) != cls) nounStart = tail.size() - 1;
+        }
         std::size_t first = last;
         while (first > 0) {
             const RussianWords w = SplitRussianWords(fragments[first - 1]);

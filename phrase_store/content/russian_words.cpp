@@ -108,6 +108,12 @@ bool IsPassiveParticiple(std::u32string_view word) {
 }
 
 int AdjectiveClass(std::u32string_view word) {
+    // An ordinal in figures: "5-я", "3-й", "2-е".
+    if (!word.empty() && IsDigit(word.front())) {
+        if (word.ends_with(U"-я") || word.ends_with(U"-ая")) return 2;
+        if (word.ends_with(U"-й") || word.ends_with(U"-ый")) return 1;
+        return 0;
+    }
     if (word.size() < 4) return 0;
     if (EndsWithAny(word, {U"ый", U"ий", U"ой"})) return 1;
     if (EndsWithAny(word, {U"ая", U"яя"})) return 2;
