@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "window/input_box.h"
 #include "window/lookup.h"
+#include "window/lookup.h"
 #include "window/main_form.h"
 #include "window/search_driver.h"
 #include "window/search_state.h"
@@ -59,14 +60,25 @@ unsigned Floor(const std::vector<Visit>& visits) {
     return sum;
 }
 
-double FloorSeconds(const std::vector<Visit>& visits) {
+// The best of many timed runs of `work`.
+template <class Work>
+double BestSeconds(Work work) {
     double best = 1e9;
     for (int i = 0; i < 200; ++i) {
         const auto start = Clock::now();
-        benchmark::DoNotOptimize(Floor(visits));
+        work();
         best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
     }
     return best;
+}
+
+// The lookup alone, with the lists emptied as the driver empties them.
+void LookupOnly() {
+    ResultCount = 0;
+    VariantCount = 0;
+    ClearResults();
+    ClearVariants();
+    FindTranslations();
 }
 
 void SearchKeystroke(benchmark::State& state, const std::u16string& key) {
@@ -75,15 +87,17 @@ void SearchKeystroke(benchmark::State& state, const std::u16string& key) {
     SuppressSearch = 0;
     const std::vector<Visit> visits = VisitedRanges(static_cast<unsigned char>(
         PhraseFromText(key).length ? PhraseFromText(key).chars[0] : 0));
-    const double floor = FloorSeconds(visits);
+    const double floor = BestSeconds([&] { benchmark::DoNotOptimize(Floor(visits)); });
 
     const auto start = Clock::now();
     for (auto _ : state) SearchWord();
     const double perSearch =
         std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
 
+    const std::int32_t results = ResultCount;
+    state.counters["lookup_us"] = BestSeconds(LookupOnly) * 1e6;
     state.counters["rows"] = static_cast<double>(VisitedRowCount(PhraseFromText(key).chars[0]));
-    state.counters["results"] = ResultCount;
+    state.counters["results"] = results;
     state.counters["floor_us"] = floor * 1e6;
     state.counters["ratio"] = perSearch / floor;
 }

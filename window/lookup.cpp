@@ -1,6 +1,7 @@
 #include "window/lookup.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "phrase_store/phrase_table.h"
@@ -91,108 +92,121 @@ void VariantStep(const PhraseRow& row) {
     }
 }
 
-// What a scan reads of a row before the row itself: the lengths and the first eight bytes of
-// both fields, zero-padded (no phrase holds a zero byte). A row is read only when its digest
-// shows that it can pass the exact test or give a variant, so a scan streams 24 bytes a row
-// instead of 112 and finds exactly the same rows.
-using Head = std::uint64_t;
+// What a scan reads of a row before the row itself: for each field, one word that packs its
+// first seven bytes (zero-padded: no phrase holds a zero byte) under its length in the top
+// byte. A row is read only when these words show that it can pass the exact test or give a
+// variant, so a scan streams 16 bytes a row instead of 112 and finds exactly the same rows.
+using Digest = std::uint64_t;
+constexpr int kDigestBytes = 7;
+constexpr int kLengthShift = 56;
 
-struct RowDigest {
-    Head englishHead;
-    Head russianHead;
-    std::uint8_t englishLength;
-    std::uint8_t russianLength;
-};
+Digest englishDigests[kTableRows];
+Digest russianDigests[kTableRows];
 
-RowDigest rowDigests[kTableRows];
-
-// The first `length` bytes of a phrase, at most eight.
-Head HeadOf(const PhraseString& phrase, int length) {
-    Head head = 0;
-    std::memcpy(&head, phrase.chars.data(), std::min<int>({length, phrase.length, sizeof head}));
+// The first `length` bytes of a phrase, at most seven, without its length.
+Digest HeadOf(const PhraseString& phrase, int length) {
+    Digest head = 0;
+    std::memcpy(&head, phrase.chars.data(), std::min<int>({length, phrase.length, kDigestBytes}));
     return head;
 }
 
-Head HeadOf(const PhraseString& phrase) {
-    return HeadOf(phrase, phrase.length);
+Digest DigestOf(const PhraseString& phrase) {
+    return HeadOf(phrase, phrase.length) | Digest{phrase.length} << kLengthShift;
 }
 
-// The bits of a head that hold its first `length` bytes.
-Head HeadMask(int length) {
-    constexpr std::array<unsigned char, sizeof(Head)> kOnes = {0xFF, 0xFF, 0xFF, 0xFF,
-                                                               0xFF, 0xFF, 0xFF, 0xFF};
-    Head mask = 0;
-    std::memcpy(&mask, kOnes.data(), std::min<int>(length, sizeof mask));
+// The bits of a digest that hold the first `length` bytes of its phrase.
+Digest HeadMask(int length) {
+    constexpr std::array<unsigned char, kDigestBytes> kOnes = {0xFF, 0xFF, 0xFF, 0xFF,
+                                                               0xFF, 0xFF, 0xFF};
+    Digest mask = 0;
+    std::memcpy(&mask, kOnes.data(), std::min<int>(length, kDigestBytes));
     return mask;
 }
 
-const RowDigest& Digest(std::int32_t r) {
-    return rowDigests[r - 1];
+// What a row's digests must show. Exact: the key field's digest equals the key's. A variant:
+// a field longer than the key whose head agrees with the key (A and C), or an English head
+// that agrees with the first L + 3 bytes of SearchKeyTo (B).
+struct Probe {
+    Digest exact;
+    Digest longerThanKey = Digest{SearchKey.length} << kLengthShift;
+    Digest keyMask = HeadMask(SearchKey.length);
+    Digest keyHead = HeadOf(SearchKey, SearchKey.length);
+    Digest toMask = HeadMask(std::min<int>(SearchKey.length + 3, SearchKeyTo.length));
+    Digest toHead = HeadOf(SearchKeyTo, SearchKeyTo.length) & toMask;
+
+    // Written with & and | rather than && and ||, so that the compiler can test a block of
+    // rows at once: nearly every row fails.
+    template <class Word>
+    [[gnu::always_inline]] Word MayGiveVariant(Word english, Word russian) const {
+        const Word fromEnglish =
+            (english > longerThanKey + kLengthMask) &
+            (((english & keyMask) == keyHead) | ((english & toMask) == toHead));
+        const Word fromRussian =
+            (russian > longerThanKey + kLengthMask) & ((russian & keyMask) == keyHead);
+        return fromEnglish | fromRussian;
+    }
+
+    static constexpr Digest kLengthMask = (Digest{1} << kLengthShift) - 1;
+};
+
+// Four rows at a time; built for AVX2 where the processor has it.
+using Lanes = Digest __attribute__((vector_size(4 * sizeof(Digest))));
+constexpr std::int32_t kBlockRows = 16;
+
+[[gnu::always_inline]] inline Lanes Load(const Digest* digests) {
+    Lanes lanes;
+    std::memcpy(&lanes, digests, sizeof lanes);
+    return lanes;
 }
 
-// What a row's digest must show to be worth the variant step: a field longer than the key
-// whose head agrees with the key (A and C), or an English head that agrees with the first
-// L + 3 bytes of SearchKeyTo (B).
-struct VariantProbe {
-    int keyLength = SearchKey.length;
-    Head keyMask = HeadMask(keyLength);
-    Head keyHead = HeadOf(SearchKey);
-    Head toMask = HeadMask(std::min<int>(keyLength + 3, SearchKeyTo.length));
-    Head toHead = HeadOf(SearchKeyTo);
+[[gnu::always_inline]] inline bool AnyLane(Lanes lanes) {
+    return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
+}
 
-    // Written with & and | rather than && and ||: nearly every row fails, and a scan without
-    // branches on the row's bytes keeps its pace.
-    bool MayGiveVariant(const RowDigest& d) const {
-        const bool english =
-            (d.englishLength > keyLength) &
-            (((d.englishHead & keyMask) == keyHead) | ((d.englishHead & toMask) == toHead));
-        const bool russian = (d.russianLength > keyLength) & ((d.russianHead & keyMask) == keyHead);
-        return english | russian;
+// Whether any of the 16 rows from index i may pass the exact test of `keyDigests`, or, with
+// `variants`, give a variant.
+__attribute__((target_clones("avx2", "default"))) bool BlockMayPass(const Digest* keyDigests,
+                                                                    std::int32_t i,
+                                                                    const Probe& probe,
+                                                                    bool variants) {
+    Lanes any{};
+    for (std::int32_t k = 0; k < kBlockRows; k += 4) {
+        Lanes hit = Load(keyDigests + i + k) == probe.exact;
+        if (variants)
+            hit |= probe.MayGiveVariant(Load(englishDigests + i + k), Load(russianDigests + i + k));
+        any |= hit;
     }
-};
-
-// The head and length an exact test needs, taken out of the key once per scan.
-template <bool EnglishKeyed>
-struct ExactProbe {
-    int length;
-    Head head;
-
-    bool MayBeEqual(const RowDigest& d) const {
-        const int rowLength = EnglishKeyed ? d.englishLength : d.russianLength;
-        const Head rowHead = EnglishKeyed ? d.englishHead : d.russianHead;
-        return (rowLength == length) & (rowHead == head);
-    }
-};
+    return AnyLane(any);
+}
 
 // Every row from first to last: the exact test of `key` against the row's key field, then the
 // variant step. Once nine variants are held the variant step does nothing, and the rest of
-// the range gets the exact test alone.
+// the range is probed for the exact test alone.
 template <bool EnglishKeyed>
 void Scan(std::int32_t first, std::int32_t last, const PhraseString& key) {
     constexpr RowField keyField = EnglishKeyed ? &PhraseRow::English : &PhraseRow::Russian;
     constexpr RowField translation = EnglishKeyed ? &PhraseRow::Russian : &PhraseRow::English;
-    const ExactProbe<EnglishKeyed> exact{key.length, HeadOf(key)};
-    const auto exactTest = [&](std::int32_t r) {
-        if (PhrasesEqual(key, Row(r).*keyField))
-            AddResult(Row(r).*translation);
-    };
+    const Digest* const keyDigests = EnglishKeyed ? englishDigests : russianDigests;
+    const Probe probe{DigestOf(key)};
 
-    const VariantProbe variant;
+    const auto visit = [&](std::int32_t r) {
+        const std::int32_t i = r - 1;
+        if (keyDigests[i] == probe.exact && PhrasesEqual(key, Row(r).*keyField))
+            AddResult(Row(r).*translation);
+        if (VariantCount < kVariantCapacity &&
+            probe.MayGiveVariant(englishDigests[i], russianDigests[i]))
+            VariantStep(Row(r));
+    };
     std::int32_t r = first;
-    for (; r <= last && VariantCount < kVariantCapacity; ++r) {
-        const bool mayBeEqual = exact.MayBeEqual(Digest(r));
-        const bool mayGiveVariant = variant.MayGiveVariant(Digest(r));
-        if (mayBeEqual | mayGiveVariant) [[unlikely]] {
-            if (mayBeEqual)
-                exactTest(r);
-            if (mayGiveVariant)
-                VariantStep(Row(r));
+    while (r + kBlockRows - 1 <= last) {
+        if (BlockMayPass(keyDigests, r - 1, probe, VariantCount < kVariantCapacity)) {
+            for (std::int32_t k = 0; k < kBlockRows; ++k)
+                visit(r + k);
         }
+        r += kBlockRows;
     }
-    for (; r <= last; ++r) {
-        if (exact.MayBeEqual(Digest(r))) [[unlikely]]
-            exactTest(r);
-    }
+    for (; r <= last; ++r)
+        visit(r);
 }
 
 // The bucket's rows, kept inside the half even should the ranges be stale.
@@ -211,8 +225,8 @@ void BuildBucketRanges() {
     BuildRanges(EnglishBucketRanges, bounds.englishFirst, bounds.englishLast, &PhraseRow::English);
     for (std::int32_t r = 1; r <= bounds.englishLast; ++r) {
         const PhraseRow& row = Row(r);
-        rowDigests[r - 1] = {HeadOf(row.English), HeadOf(row.Russian), row.English.length,
-                             row.Russian.length};
+        englishDigests[r - 1] = DigestOf(row.English);
+        russianDigests[r - 1] = DigestOf(row.Russian);
     }
 }
 
