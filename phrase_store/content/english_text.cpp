@@ -116,7 +116,16 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
                     if (replacement.empty() || ContainsCyrillic(choice)) continue;
                     for (const Words& v : variants) {
                         if (v.size() < replacement.size()) continue;
-                        Words changed(v.begin(), v.end() - static_cast<std::ptrdiff_t>(replacement.size()));
+                        // "to dress down (или to trim)": an alternative that begins with a word
+                        // of the phrase replaces everything from that word on.
+                        std::size_t keep = v.size() - replacement.size();
+                        for (std::size_t p = v.size(); p-- > 0;) {
+                            if (v[p] == replacement.front()) {
+                                keep = p;
+                                break;
+                            }
+                        }
+                        Words changed(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(keep));
                         changed.insert(changed.end(), replacement.begin(), replacement.end());
                         more.push_back(std::move(changed));
                     }

@@ -43,9 +43,10 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
     // parallel alternative; "технический, обслуживающий персонал" is the adjectives' rule.
     // A single adjective before the comma is a parallel alternative too ("беспечный, не
     // подозревающий об опасности").
+    // ("-тый" and "-мый" end adjectives too: "болотистый участок, поросший травой".)
+    const auto passive = [](std::u32string_view w) { return IsPassiveParticiple(w) && w.find(U"нн") != std::u32string_view::npos; };
     const bool afterQualifier = options.adjectiveSense || IsParticiple(before.front()) ||
-                                IsParticiple(before.back()) || IsPassiveParticiple(before.front()) ||
-                                IsPassiveParticiple(before.back()) ||
+                                IsParticiple(before.back()) || passive(before.front()) || passive(before.back()) ||
                                 (before.size() == 1 && AdjectiveClass(before[0]) != 0);
     const bool adjectiveAndNoun = after.size() == 2 && AdjectiveClass(after[0]) != 0 &&
                                   AdjectiveClass(after[1]) == 0 && CaseGroup(after[1]) == 0;

@@ -96,6 +96,13 @@ bool IsPlaceholder(std::u32string_view word) {
 }
 
 bool IsParticiple(std::u32string_view word) {
+    // Past participles in "-ший" ("поросший", "принёсший"), not the adjectives that end alike.
+    static const std::u32string_view adjectives[] = {U"хороший", U"лучший", U"больший", U"высший",
+                                                     U"младший", U"старший", U"худший", U"меньший",
+                                                     U"низший", U"хорошая", U"лучшая", U"высшая"};
+    if (EndsWithAny(word, {U"ший", U"шая", U"шее", U"шие", U"шего", U"шим", U"ших"}) && !Among(adjectives, word)) {
+        return true;
+    }
     return EndsWithAny(word, {U"щий", U"щая", U"щее", U"щие", U"щего", U"щему", U"щим", U"щей",
                               U"щую", U"щих", U"щими", U"вший", U"вшая", U"вшее", U"вшие", U"вшего",
                               U"вшим", U"вших", U"щийся", U"щаяся", U"щееся", U"щиеся", U"щегося",
@@ -125,7 +132,7 @@ int AdjectiveClass(std::u32string_view word) {
 int CaseGroup(std::u32string_view word) {
     // "-ой" and "-ей" are left out: they end adjectives and several cases alike.
     if (word.size() < 4 || AdjectiveClass(word) != 0) return 0;
-    if (EndsWithAny(word, {U"ами", U"ями", U"ом", U"ем", U"ём", U"ью", U"ым", U"им"})) return 1;
+    if (EndsWithAny(word, {U"ами", U"ями", U"ом", U"ем", U"ём", U"ью", U"ым", U"им", U"ыми", U"ими"})) return 1;
     if (EndsWithAny(word, {U"ах", U"ях"})) return 2;
     if (EndsWithAny(word, {U"ов", U"ев"})) return 3;
     if (EndsWithAny(word, {U"ам", U"ям"})) return 4;
