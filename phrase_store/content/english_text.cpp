@@ -119,8 +119,9 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
                         // "to dress down (или to trim)": an alternative that begins with a word
                         // of the phrase replaces everything from that word on.
                         std::size_t keep = v.size() - replacement.size();
+                        const auto article = [](std::u32string_view w) { return w == U"a" || w == U"an"; };
                         for (std::size_t p = v.size(); p-- > 0;) {
-                            if (v[p] == replacement.front()) {
+                            if (v[p] == replacement.front() || (article(v[p]) && article(replacement.front()))) {
                                 keep = p;
                                 break;
                             }
