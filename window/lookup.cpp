@@ -134,16 +134,12 @@ struct Probe {
     Digest toMask = HeadMask(std::min<int>(SearchKey.length + 3, SearchKeyTo.length));
     Digest toHead = HeadOf(SearchKeyTo, SearchKeyTo.length) & toMask;
 
-    // Written with & and | rather than && and ||, so that the compiler can test a block of
-    // rows at once: nearly every row fails.
-    template <class Word>
-    [[gnu::always_inline]] Word MayGiveVariant(Word english, Word russian) const {
-        const Word fromEnglish =
-            (english > longerThanKey + kLengthMask) &
-            (((english & keyMask) == keyHead) | ((english & toMask) == toHead));
-        const Word fromRussian =
-            (russian > longerThanKey + kLengthMask) & ((russian & keyMask) == keyHead);
-        return fromEnglish | fromRussian;
+    bool MayGiveVariant(Digest english, Digest russian) const {
+        const bool fromEnglish = english > longerThanKey + kLengthMask &&
+                                 ((english & keyMask) == keyHead || (english & toMask) == toHead);
+        const bool fromRussian =
+            russian > longerThanKey + kLengthMask && (russian & keyMask) == keyHead;
+        return fromEnglish || fromRussian;
     }
 
     static constexpr Digest kLengthMask = (Digest{1} << kLengthShift) - 1;
@@ -153,30 +149,29 @@ struct Probe {
 using Lanes = Digest __attribute__((vector_size(4 * sizeof(Digest))));
 constexpr std::int32_t kBlockRows = 16;
 
-[[gnu::always_inline]] inline Lanes Load(const Digest* digests) {
-    Lanes lanes;
-    std::memcpy(&lanes, digests, sizeof lanes);
-    return lanes;
-}
-
-[[gnu::always_inline]] inline bool AnyLane(Lanes lanes) {
-    return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
-}
-
 // Whether any of the 16 rows from index i may pass the exact test of `keyDigests`, or, with
-// `variants`, give a variant.
+// `variants`, give a variant. The probe's tests are written out again on lanes: a vector may
+// not cross a call into code built for another processor.
 __attribute__((target_clones("avx2", "default"))) bool BlockMayPass(const Digest* keyDigests,
                                                                     std::int32_t i,
                                                                     const Probe& probe,
                                                                     bool variants) {
+    const Digest longer = probe.longerThanKey + Probe::kLengthMask;
     Lanes any{};
-    for (std::int32_t k = 0; k < kBlockRows; k += 4) {
-        Lanes hit = Load(keyDigests + i + k) == probe.exact;
-        if (variants)
-            hit |= probe.MayGiveVariant(Load(englishDigests + i + k), Load(russianDigests + i + k));
+    for (std::int32_t k = i; k < i + kBlockRows; k += 4) {
+        Lanes key, english, russian;
+        std::memcpy(&key, keyDigests + k, sizeof key);
+        std::memcpy(&english, englishDigests + k, sizeof english);
+        std::memcpy(&russian, russianDigests + k, sizeof russian);
+        Lanes hit = key == probe.exact;
+        if (variants) {
+            hit |= (english > longer) & (((english & probe.keyMask) == probe.keyHead) |
+                                         ((english & probe.toMask) == probe.toHead));
+            hit |= (russian > longer) & ((russian & probe.keyMask) == probe.keyHead);
+        }
         any |= hit;
     }
-    return AnyLane(any);
+    return (any[0] | any[1] | any[2] | any[3]) != 0;
 }
 
 // Every row from first to last: the exact test of `key` against the row's key field, then the
