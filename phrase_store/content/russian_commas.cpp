@@ -36,6 +36,15 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
                    (OpensSubordinate(before.front()) && !indefinite(before)))) {
         return {CommaRole::Joins};
     }
+    // "хулить то, в чём сам заинтересован": a demonstrative, or a preposition with a relative
+    // word, ties a clause to what comes before the comma.
+    static const std::u32string_view demonstratives[] = {U"то", U"тот", U"та", U"те", U"того", U"тому",
+                                                         U"тем", U"том", U"той", U"ту", U"тех", U"теми",
+                                                         U"такой", U"такая", U"такое", U"такие", U"так"};
+    if (std::find(std::begin(demonstratives), std::end(demonstratives), before.back()) != std::end(demonstratives)) {
+        return {CommaRole::Joins};
+    }
+    if (after.size() > 1 && IsPreposition(after[0]) && OpensClause(after[1])) return {CommaRole::Joins};
     // "ну, теперь расскажите": an interjection opens the sentence after it.
     if (before.size() == 1 && IsInterjection(before[0])) return {CommaRole::Joins};
     // "человек, приносящий несчастье", "дом, скрытый деревьями": a participle's phrase qualifies
@@ -69,6 +78,11 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
         for (std::size_t k = before.size(); k-- > 1;) {
             if (before[k] == after[0]) return {CommaRole::SharesHead, k};
         }
+    }
+    // "настраивать в тон, на волну": another complement of the verb.
+    if (options.verbSense && before.size() >= 2 && IsInfinitive(before[0]) && after.size() > 1 &&
+        IsPreposition(after[0]) && !IsInfinitive(after[1])) {
+        return {CommaRole::SharesHead, 1};
     }
     if (options.verbSense && before.size() >= 2 && IsInfinitive(before[0])) {
         std::size_t core = 0;  // the words before a parenthesised note
@@ -127,22 +141,22 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
         if (!plainWords) continue;
         const std::size_t lead = tail[0] == U"не" ? 1 : 0;
         if (lead + 1 >= tail.size()) continue;
-        const int cls = AdjectiveClass(tail[lead]);
-        if (cls == 0) continue;
+        const int cls = AdjectiveCase(tail[lead]);
+        if (cls == 0 || AdjectiveCase(tail.back()) != 0) continue;
         // "пишущий заумно", "лишённый чувствительности": a participle governs what follows it.
         const bool participle = IsParticiple(tail[lead]) || tail[lead].find(U"нн") != std::u32string_view::npos;
         if (participle && tail.size() != lead + 2) continue;
-        if (!AgreesWith(tail.back(), cls)) continue;
+        if (cls <= 4 && !AgreesWith(tail.back(), cls)) continue;
         // The noun with the adjectives between it and the first one ("джутовая ткань"), or the
         // noun alone ("не богатая событиями жизнь", "6-я или 7-я мачта").
         std::size_t nounStart = lead + 1;
         for (std::size_t k = lead + 1; k + 1 < tail.size(); ++k) {
-            if (AdjectiveClass(tail[k]) != cls) nounStart = tail.size() - 1;
+            if (AdjectiveCase(tail[k]) != cls) nounStart = tail.size() - 1;
         }
         std::size_t first = last;
         while (first > 0) {
             const RussianWords w = SplitRussianWords(fragments[first - 1]);
-            if (w.size() != 1 || AdjectiveClass(w[0]) != cls) break;
+            if (w.size() != 1 || AdjectiveCase(w[0]) != cls) break;
             --first;
         }
         const std::u32string noun = JoinRussianWords(RussianWords(tail.begin() + static_cast<std::ptrdiff_t>(nounStart), tail.end()));

@@ -129,6 +129,18 @@ int AdjectiveClass(std::u32string_view word) {
     return 0;
 }
 
+int AdjectiveCase(std::u32string_view word) {
+    if (const int nominative = AdjectiveClass(word)) return nominative;
+    if (word.size() < 5) return 0;
+    if (EndsWithAny(word, {U"ыми", U"ими"})) return 10;
+    if (EndsWithAny(word, {U"ым", U"им"})) return 5;
+    if (EndsWithAny(word, {U"ого", U"его"})) return 6;
+    if (EndsWithAny(word, {U"ому", U"ему"})) return 7;
+    if (EndsWithAny(word, {U"ую", U"юю"})) return 8;
+    if (EndsWithAny(word, {U"ых", U"их"})) return 9;
+    return 0;
+}
+
 int CaseGroup(std::u32string_view word) {
     // "-ой" and "-ей" are left out: they end adjectives and several cases alike.
     if (word.size() < 4 || AdjectiveClass(word) != 0) return 0;

@@ -42,6 +42,10 @@ bool IsPassiveParticiple(std::u32string_view word);
 // 4 plural), 0 for a word that has none.
 int AdjectiveClass(std::u32string_view word);
 
+// As AdjectiveClass, and for the oblique cases too: 5 "-ым", 6 "-ого", 7 "-ому", 8 "-ую",
+// 9 "-ых", 10 "-ыми" (with their soft forms).
+int AdjectiveCase(std::u32string_view word);
+
 // The case of a noun's ending that nouns listed after one governing word share (1 instrumental,
 // 2 prepositional, 3 genitive and 4 dative plural); 0 for none or an ambiguous ending.
 int CaseGroup(std::u32string_view word);
