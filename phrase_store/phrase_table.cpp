@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "phrase_store/content_format.h"
+#include "platform/memory.h"
 
-PhraseRow PhraseTable[kTableRows];
+// Aligned to the huge page size, so that the whole table can be backed by huge pages.
+alignas(kTableAlignment) PhraseRow PhraseTable[kTableRows];
 
 namespace {
 
@@ -38,6 +40,7 @@ const PhraseBounds& TableBounds() { return loadedBounds; }
 LoadOutcome LoadPhraseContent(std::span<const unsigned char> content) {
     using namespace content_format;
     if (loadedBounds.englishLast > 0) ClearRows(loadedBounds.englishLast);
+    platform::AdviseHugePages(PhraseTable, sizeof PhraseTable);
 
     if (content.size() < kHeaderSize || std::memcmp(content.data(), kMagic.data(), kMagic.size())) {
         return LoadOutcome::NotAContent;

@@ -4,6 +4,7 @@
 // zero-filled storage, written once by LoadPhraseContent inside FormCreate and only read
 // afterwards, by the lookup and by the trainer.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -18,6 +19,8 @@ static_assert(sizeof(PhraseRow) == 112);
 
 // Rows of the built content; a smaller content (a test's) uses a prefix of them.
 inline constexpr std::int32_t kTableRows = 2 * kBuiltPairCount;
+
+inline constexpr std::size_t kTableAlignment = std::size_t{2} << 20;
 
 extern PhraseRow PhraseTable[kTableRows];
 
