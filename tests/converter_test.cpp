@@ -225,6 +225,60 @@ const EntryCase kEntries[] = {
      "строительный кооператив\n",
      {{"building-society", "жилищно-строительная кооперация"},
       {"building-society", "жилищно-строительный кооператив"}}},
+    {"participle_phrase_stays_with_its_noun",
+     "Jonah\n"
+     "   [↗dʒɜʊnɜ] _n.\n"
+     "   1) неудачник\n"
+     "   2) человек, приносящий несчастье\n",
+     {{"Jonah", "неудачник"}, {"Jonah", "человек, приносящий несчастье"}}},
+    {"listed_nouns_share_their_head",
+     "gunman\n"
+     "   [↗gʌnmɜn] _n.\n"
+     "   1) вооружённый ружьём, револьвером\n"
+     "   2) _ам. _разг. бандит, преступник, убийца\n",
+     {{"gunman", "вооруженный ружьем"},
+      {"gunman", "вооруженный револьвером"},
+      {"gunman", "бандит"},
+      {"gunman", "преступник"},
+      {"gunman", "убийца"}}},
+    {"adjectives_share_their_noun",
+     "gunny\n"
+     "   [↗gʌnɪ] _n. грубая, крепкая джутовая ткань; рогожка, дерюга\n",
+     {{"gunny", "грубая джутовая ткань"},
+      {"gunny", "крепкая джутовая ткань"},
+      {"gunny", "рогожка"},
+      {"gunny", "дерюга"}}},
+    {"clauses_and_proverbs_keep_their_commas",
+     "talker\n"
+     "   [↗tɘ:kɜ] _n.\n"
+     "   1) тот, кто говорит\n"
+     "   2) разговорчивый человек; болтун\n"
+     "   3) хороший оратор; good talkers are little doers _посл. тот, кто много\n"
+     "   говорит, мало делает\n",
+     {{"talker", "тот, кто говорит"},
+      {"talker", "разговорчивый человек"},
+      {"talker", "болтун"},
+      {"talker", "хороший оратор"},
+      {"good talkers are little doers", "тот, кто много говорит, мало делает"}}},
+    {"objects_share_their_verb",
+     "syntonize\n"
+     "   [↗sɪntɜnaɪz] _v. _рад. настраивать в тон, на волну\n",
+     {{"to syntonize", "настраивать в тон"}, {"to syntonize", "настраивать на волну"}}},
+    {"english_alternatives_restate_the_verb",
+     "aground\n"
+     "   [ɜ↗graʊnd]\n"
+     "   1. _a. _predic.\n"
+     "      1) _мор. сидящий на мели\n"
+     "      2) в затруднении\n"
+     "      3) без средств\n"
+     "   2. _adv. _мор. на мели; to go (или to run, to strike) aground сесть на мель\n",
+     {{"aground", "сидящий на мели"},
+      {"aground", "в затруднении"},
+      {"aground", "без средств"},
+      {"aground", "на мели"},
+      {"to go aground", "сесть на мель"},
+      {"to run aground", "сесть на мель"},
+      {"to strike aground", "сесть на мель"}}},
     {"dictionary_label_list_gives_nothing",
      "_геол.\n"
      "   geology геология\n",

@@ -48,8 +48,9 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
     // "ну, теперь расскажите": an interjection opens the sentence after it.
     if (before.size() == 1 && IsInterjection(before[0])) return {CommaRole::Joins};
     // "человек, приносящий несчастье", "дом, скрытый деревьями": a participle's phrase qualifies
-    // the noun before the comma. After another participle, or under an adjective, it is a
-    // parallel alternative; "технический, обслуживающий персонал" is the adjectives' rule.
+    // the noun before the comma. After another participle or an adjective, or under an
+    // adjective, it is a parallel alternative ("технический, обслуживающий персонал" is then
+    // the adjectives' rule).
     // A single adjective before the comma is a parallel alternative too ("беспечный, не
     // подозревающий об опасности").
     // ("-тый" and "-мый" end adjectives too: "болотистый участок, поросший травой".)
@@ -57,9 +58,7 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
     const bool afterQualifier = options.adjectiveSense || IsParticiple(before.front()) ||
                                 IsParticiple(before.back()) || passive(before.front()) || passive(before.back()) ||
                                 (before.size() == 1 && AdjectiveClass(before[0]) != 0);
-    const bool adjectiveAndNoun = after.size() == 2 && AdjectiveClass(after[0]) != 0 &&
-                                  AdjectiveClass(after[1]) == 0 && CaseGroup(after[1]) == 0;
-    if (after.size() > 1 && !afterQualifier && !adjectiveAndNoun) {
+    if (after.size() > 1 && !afterQualifier) {
         // "прочно обосновавшееся в каком-л. месте", "человек, не умеющий держать язык за
         // зубами": an adverb or "не" may stand before the participle.
         const bool adverbFirst = after.size() > 2 && IsParticiple(after[1]) && before.front() != U"не";
