@@ -20,7 +20,11 @@ for ((i = 0; i < runs; ++i)); do
     start=$(date +%s%N)
     DISPLAY=$display "$program" >/dev/null 2>&1 &
     pid=$!
-    DISPLAY=$display xdotool search --sync --onlyvisible --pid "$pid" --name '^Trelmondavix' >/dev/null
+    # xdotool's own --sync polls only twice a second: poll every few milliseconds instead.
+    until DISPLAY=$display xdotool search --onlyvisible --pid "$pid" --name '^Trelmondavix' \
+        >/dev/null 2>&1; do
+        sleep 0.002
+    done
     end=$(date +%s%N)
     times+=($(((end - start) / 1000000)))
     sleep 0.3
