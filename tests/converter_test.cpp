@@ -279,6 +279,12 @@ const EntryCase kEntries[] = {
       {"to go aground", "сесть на мель"},
       {"to run aground", "сесть на мель"},
       {"to strike aground", "сесть на мель"}}},
+    {"example_without_its_semicolon",
+     "capful\n"
+     "   [↗kæpfʊl] _n. полная шапка (чего-л.) capful of wind лёгкий порыв ветра\n",
+     {{"capful", "полная шапка (чего-л.)"},
+      {"capful", "полная шапка"},
+      {"capful of wind", "легкий порыв ветра"}}},
     {"dictionary_label_list_gives_nothing",
      "_геол.\n"
      "   geology геология\n",

@@ -102,6 +102,14 @@ void AddUnique(std::vector<std::u32string>& forms, std::u32string form) {
 
 EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headword,
                              bool translationHasGroup) {
+    // "little did he think that или he little thought that": two phrases for one translation.
+    if (const std::size_t orWord = part.find(U" или "); orWord != std::u32string_view::npos) {
+        EnglishForms both = ReadEnglishPart(part.substr(0, orWord), headword, translationHasGroup);
+        const EnglishForms second = ReadEnglishPart(part.substr(orWord + 5), headword, translationHasGroup);
+        for (const std::u32string& phrase : second.phrases) AddUnique(both.phrases, phrase);
+        both.leftOutParallelGroup = both.leftOutParallelGroup || second.leftOutParallelGroup;
+        return both;
+    }
     EnglishForms result;
     std::vector<Words> variants(1);
     for (const std::u32string& token : OuterTokens(part)) {

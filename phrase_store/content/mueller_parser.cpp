@@ -69,6 +69,8 @@ SplitSegment SplitAtRussian(const std::vector<std::u32string>& tokens) {
         const std::u32string& token = tokens[i];
         if (!ContainsCyrillic(token)) continue;
         if (IsGroup(token) && token.starts_with(U"(или ")) continue;
+        // "little did he think that или he little thought that": "или" between English words.
+        if (token == U"или" && i + 1 < tokens.size() && !ContainsCyrillic(tokens[i + 1])) continue;
         break;
     }
     for (std::size_t k = 0; k < tokens.size(); ++k) {
@@ -137,6 +139,59 @@ std::u32string MarkProverbs(std::u32string_view text) {
         }
     }
     return out;
+}
+
+// Where an English example starts inside a Russian segment: after Russian words, at a word of
+// two or more Latin letters outside parentheses that Russian words follow again. npos when the
+// segment has none (or begins in English).
+std::size_t UnmarkedExample(std::u32string_view segment) {
+    struct Word {
+        std::size_t start;
+        std::u32string_view text;
+    };
+    // The words outside parentheses, with where each starts.
+    std::vector<Word> words;
+    int depth = 0;
+    for (std::size_t i = 0; i < segment.size();) {
+        if (IsBlank(segment[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < segment.size() && !IsBlank(segment[end])) ++end;
+        const std::u32string_view text = segment.substr(i, end - i);
+        if (depth == 0 && text.front() != '(') words.push_back({i, text});
+        for (const char32_t c : text) {
+            if (c == '(') ++depth;
+            if (c == ')' && depth > 0) --depth;
+        }
+        i = end;
+    }
+    bool russianSeen = false;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        const std::u32string_view text = words[w].text;
+        // "или" between English alternatives is no translation yet.
+        if (ContainsCyrillic(text)) {
+            russianSeen = russianSeen || text != U"или";
+            continue;
+        }
+        if (!russianSeen || !IsLatin(text.front())) continue;
+        std::size_t letters = 0;
+        while (letters < text.size() && IsLatin(text[letters])) ++letters;
+        // Not a single letter, a roman numeral ("XIV века") nor an abbreviation in capitals.
+        const std::u32string_view latin = text.substr(0, letters);
+        if (letters < 2 || std::none_of(latin.begin(), latin.end(), [](char32_t l) { return l >= 'a' && l <= 'z'; })) {
+            continue;
+        }
+        bool russianAfter = false;
+        for (std::size_t k = w + 1; k < words.size(); ++k) russianAfter = russianAfter || ContainsCyrillic(words[k].text);
+        if (!russianAfter) return std::u32string_view::npos;
+        // Back over the article or pronoun that opens the example: "a friend of mine".
+        std::size_t first = w;
+        while (first > 0 && words[first - 1].text.size() == 1 && IsLatin(words[first - 1].text.front())) --first;
+        return words[first].start;
+    }
+    return std::u32string_view::npos;
 }
 
 bool HasGroup(std::u32string_view text) { return text.find('(') != std::u32string_view::npos; }
@@ -210,24 +265,35 @@ private:
                 if (!BeginsInEnglish(OuterTokens(rest))) continue;
                 segment = rest;
             }
-            if (segment.empty()) continue;
-            const std::vector<std::u32string> tokens = OuterTokens(segment);
-            if (BeginsInEnglish(tokens)) {
-                const SplitSegment split = SplitAtRussian(tokens);
-                Target phrase;
-                phrase.phrase = true;
-                const EnglishForms english = ReadEnglishPart(split.english, headword_, HasGroup(split.russian));
-                for (std::u32string form : english.phrases) {
-                    if (part_ == PartOfSpeech::Verb && IsPhrasalVerb(form, headword_)) form = U"to " + form;
-                    phrase.english.push_back(std::move(form));
-                }
-                current_ = std::move(phrase);
-                current_.sentence = proverb || (!english.phrases.empty() && IsSentence(english.phrases.front()));
-                if (!split.russian.empty()) Translate(split.russian, english.leftOutParallelGroup);
-            } else {
-                Translate(segment);
+            // "полная шапка (чего-л.) capful of wind лёгкий порыв ветра": an example that the
+            // dictionary forgot to set off with a semicolon begins at its English words.
+            for (std::size_t example = UnmarkedExample(segment); example != std::u32string::npos;
+                 example = UnmarkedExample(segment)) {
+                ProcessSegment(CollapseBlanks(segment.substr(0, example)), proverb);
+                segment = segment.substr(example);
             }
+            ProcessSegment(segment, proverb);
         }
+    }
+
+    void ProcessSegment(const std::u32string& segment, bool proverb) {
+        if (segment.empty()) return;
+        const std::vector<std::u32string> tokens = OuterTokens(segment);
+        if (!BeginsInEnglish(tokens)) {
+            Translate(segment);
+            return;
+        }
+        const SplitSegment split = SplitAtRussian(tokens);
+        Target phrase;
+        phrase.phrase = true;
+        const EnglishForms english = ReadEnglishPart(split.english, headword_, HasGroup(split.russian));
+        for (std::u32string form : english.phrases) {
+            if (part_ == PartOfSpeech::Verb && IsPhrasalVerb(form, headword_)) form = U"to " + form;
+            phrase.english.push_back(std::move(form));
+        }
+        current_ = std::move(phrase);
+        current_.sentence = proverb || (!english.phrases.empty() && IsSentence(english.phrases.front()));
+        if (!split.russian.empty()) Translate(split.russian, english.leftOutParallelGroup);
     }
 
     void Translate(std::u32string_view russian, bool dropGroups = false) {
@@ -237,7 +303,13 @@ private:
         options.adjectiveSense = part_ == PartOfSpeech::Adjective && !current_.phrase;
         options.verbSense = !current_.english.empty() && current_.english.front().starts_with(U"to ");
         options.prepositionSense = prepositionSense_ && !current_.phrase;
-        const std::vector<std::u32string> alternatives = RussianAlternatives(russian, options);
+        std::vector<std::u32string> alternatives = RussianAlternatives(russian, options);
+        if (part_ == PartOfSpeech::Prefix && !current_.phrase) {
+            // "anti" "противо, анти": the translations of a prefix are prefixes too.
+            for (std::u32string& a : alternatives) {
+                if (a.find(' ') == std::u32string::npos && a.back() != '-') a.push_back('-');
+            }
+        }
         if (alternatives.empty()) return;
         current_.translated = true;
         for (const std::u32string& english : current_.english) {

@@ -226,7 +226,8 @@ bool IsDescription(std::u32string_view text) {
          U"в конструкции", U"в конструкциях", U"в разговорной речи", U"в эллиптических",
          U"с последующим", U"в _", U"мн. ч.", U"ед. ч.", U"тж. ", U"см.",
          U"ср.", U"название ", U"не переводится", U"соответствует", U"выражение ", U"выражения ",
-         U"употребляется", U"чаще всего", U"обыкн. ", U"преим. ", U"тк. ", U"часто не ", U"восклицание, ", U"восклицания, "}) ||
+         U"употребляется", U"чаще всего", U"тк. ", U"часто не ", U"восклицание, ", U"восклицания, ", U"сочетания типа",
+         U"сочетание типа"}) ||
            text.find(U"не переводится") != std::u32string_view::npos;
 }
 
@@ -269,8 +270,17 @@ std::vector<std::u32string> ExpandOrGroups(std::u32string_view text) {
 // "как прил. каждый, всякий": the part of speech the translations are given for goes.
 std::u32string_view WithoutUseNote(std::u32string_view text) {
     text = TrimBlanks(text);
-    for (std::u32string_view note : {U"как прил.", U"как сущ.", U"как нареч.", U"как мест.", U"как числ."}) {
-        if (text.starts_with(note)) return TrimBlanks(text.substr(note.size()));
+    // And "обыкн. вздыхать", "преим. чистильщик сапог": how usual the translation is.
+    bool stripped = true;
+    while (stripped) {
+        stripped = false;
+        for (std::u32string_view note : {U"как прил.", U"как сущ.", U"как нареч.", U"как мест.", U"как числ.",
+                                         U"обыкн.", U"преим.", U"особ."}) {
+            if (text.starts_with(note)) {
+                text = TrimBlanks(text.substr(note.size()));
+                stripped = true;
+            }
+        }
     }
     return text;
 }
