@@ -122,6 +122,10 @@ int AdjectiveClass(std::u32string_view word) {
         return 0;
     }
     if (word.size() < 4) return 0;
+    // Nouns in "-ание", "-ение", "-тие" ("замечание", "развитие") end like plural adjectives.
+    if (EndsWithAny(word, {U"ание", U"ение", U"ёние", U"яние", U"тие", U"ствие", U"лие", U"дие", U"зие", U"рие", U"вие"})) {
+        return 0;
+    }
     if (EndsWithAny(word, {U"ый", U"ий", U"ой"})) return 1;
     if (EndsWithAny(word, {U"ая", U"яя"})) return 2;
     if (EndsWithAny(word, {U"ое", U"ее"})) return 3;
