@@ -1,9 +1,10 @@
 #pragma once
 // The English side of a set phrase or example: the words before its Russian translation become
 // the phrases a reader would look up. "(или to put)" gives an alternative for the words it
-// follows, an optional word in parentheses gives the phrase with and without it, and a
-// capital with a full stop that stands for the headword ("H. of Commons" under "house") is
-// written out.
+// follows (from the word it repeats, or as many words as it has), an optional word in
+// parentheses gives the phrase with and without it, phrases joined by "или" or set apart by a
+// comma after "?" are phrases of their own, and a capital with a full stop that stands for the
+// headword ("H. of Commons" under "house") is written out.
 
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "phrase_store/content/markup.h"
+#include "phrase_store/content/russian_text.h"
 #include "phrase_store/content/script.h"
 #include "platform/code_page_1251.h"
 
@@ -79,7 +80,7 @@ std::optional<ContentPair> FinishPair(const TextPair& pair) {
     const auto english = Tidy(pair.english, false);
     const auto russian = Tidy(pair.russian, true);
     if (!english || !russian) return std::nullopt;
-    if (ContainsCyrillic(*english)) return std::nullopt;
+    if (ContainsCyrillic(*english) || HasEnglishWords(*russian)) return std::nullopt;
     if (russian->starts_with(U"to ")) return std::nullopt;
     // A lone letter is one of the one-letter words, or a label the dictionary cut short ("г").
     if (russian->size() == 1 && std::u32string_view(U"вксоуяаиВКСОУЯАИ").find(russian->front()) == std::u32string_view::npos) {

@@ -2,8 +2,9 @@
 // The rules a field must meet to enter the content, applied to every pair the parsers give:
 // blanks collapsed and trimmed, "ё" and "Ё" as "е" and "Е", "«" and "»" as the straight double
 // quote, Latin letters with diacritics folded, 1 to 55 characters of code page 1251, no
-// markup left over, balanced parentheses and quotes, no Russian letter in the English field and
-// no English word in the Russian one. A pair that breaks a rule is dropped whole, never cut.
+// markup or sense marker left over, balanced parentheses and quotes, no word cut off at a hyphen,
+// no Russian letter in the English field and no English word in the Russian one. A pair that
+// breaks a rule is dropped whole, never cut.
 
 #include <optional>
 #include <string_view>

@@ -168,9 +168,17 @@ std::u32string TidyEnds(std::u32string_view text) {
     return CollapseBlanks(text);
 }
 
+bool IsFiller(std::u32string_view text) {
+    return text == U"и т.п." || text == U"и т. п." || text == U"и т.д." || text == U"и т. д." ||
+           text == U"и др." || text == U"т.е." || text == U"и пр." || text == U"и т.п" ||
+           StartsWithAny(text, {U"т.е. ", U"напр.", U"и т.п.", U"и т. п."});
+}
+
+}  // namespace
+
 // Latin that a Russian translation may hold: a single letter as a name ("витамин C", "X-лучи")
 // or a roman numeral ("Георг V").
-bool HasForeignLatin(std::u32string_view text) {
+bool HasEnglishWords(std::u32string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         if (!IsLatin(text[i])) {
             ++i;
@@ -190,14 +198,6 @@ bool HasForeignLatin(std::u32string_view text) {
     }
     return false;
 }
-
-bool IsFiller(std::u32string_view text) {
-    return text == U"и т.п." || text == U"и т. п." || text == U"и т.д." || text == U"и т. д." ||
-           text == U"и др." || text == U"т.е." || text == U"и пр." || text == U"и т.п" ||
-           StartsWithAny(text, {U"т.е. ", U"напр.", U"и т.п.", U"и т. п."});
-}
-
-}  // namespace
 
 bool IntroducesPrepositions(std::u32string_view text) {
     // "указывает на ...", "в пространств. значении указывает на": within the first clause.
@@ -329,7 +329,7 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
                 std::u32string bare = TidyEnds(CollapseBlanks(CleanGroups(form, true, ignored)));
                 if (!bare.empty() && bare.size() <= kMaxFieldLength) form = std::move(bare);
             }
-            if (form.empty() || !IsBalanced(form) || HasForeignLatin(form)) continue;
+            if (form.empty() || !IsBalanced(form) || HasEnglishWords(form)) continue;
             if (!ContainsCyrillic(form)) continue;
             if (form.front() == '(' && form.back() == ')' && IsBalanced(std::u32string_view(form).substr(1, form.size() - 2))) {
                 continue;  // only a note: "(полная форма)"

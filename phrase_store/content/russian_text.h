@@ -23,13 +23,19 @@ struct RussianOptions {
     bool verbSense = false;
 };
 
-// The alternatives of a text, split at its commas outside parentheses, in their order, each
-// once. Empty when nothing of it is a translation.
+// The alternatives of a text in their order, each once: split where its commas divide
+// alternatives (see russian_commas.h), "(или ...)" groups expanded, a form without a note at
+// its edge added after the form with it. Empty when nothing of it is a translation.
 std::vector<std::u32string> RussianAlternatives(std::u32string_view text, RussianOptions options = {});
 
 // True when the text begins as the dictionary's description of a use rather than a
 // translation ("указывает на ...", "употр. ...", "в сочетании с ...").
 bool IsDescription(std::u32string_view text);
 
-// True when the text begins with "указывает на", the dictionary's way into a preposition's senses.
+// True when the first clause of the text holds "указывает на", the dictionary's way into a
+// preposition's senses.
 bool IntroducesPrepositions(std::u32string_view text);
+
+// True when a Russian text holds English words. A single capital ("витамин C", "X-лучи") or a
+// roman numeral ("Георг V") is part of Russian as the dictionary writes it.
+bool HasEnglishWords(std::u32string_view text);
