@@ -93,7 +93,10 @@ EntryOutline OutlineEntry(std::u32string_view entry) {
                     lastPart = lastSense = lastSubSense = 0;
                     break;
                 case ChunkKind::PartOfSpeech:
-                    accept = marker->number == lastPart + 1 || (marker->number == 1 && lastPart > 0);
+                    // Out of sequence only with a label after it: "2. _v." where the entry's
+                    // "1. _n." is missing.
+                    accept = marker->number == lastPart + 1 || (marker->number == 1 && lastPart > 0) ||
+                             line.substr(marker->length).starts_with(U"_");
                     if (accept) {
                         lastPart = marker->number;
                         lastSense = lastSubSense = 0;

@@ -186,7 +186,8 @@ std::u32string RemoveCrossReferences(std::u32string_view text) {
         std::size_t j = i + 1;
         if (j < words.size() && (words[j] == U"тж." || words[j] == U"тж")) ++j;
         std::size_t closing = 0;  // parentheses the target closes
-        while (j < words.size() && IsReferenceWord(words[j])) {
+        // The target is a word or two; an example that follows it opens with "to".
+        while (j < words.size() && IsReferenceWord(words[j]) && !(j > i + 1 && words[j] == U"to")) {
             for (const char32_t c : words[j]) {
                 if (c == ')') ++closing;
             }
