@@ -57,7 +57,7 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
     const auto passive = [](std::u32string_view w) { return IsPassiveParticiple(w) && w.find(U"нн") != std::u32string_view::npos; };
     const bool afterQualifier = options.adjectiveSense || IsParticiple(before.front()) ||
                                 IsParticiple(before.back()) || passive(before.front()) || passive(before.back()) ||
-                                (before.size() == 1 && AdjectiveClass(before[0]) != 0);
+                                (before.size() == 1 && AdjectiveClass(before[0]) != 0 && !IsSubstantive(before[0]));
     if (after.size() > 1 && !afterQualifier) {
         // "прочно обосновавшееся в каком-л. месте", "человек, не умеющий держать язык за
         // зубами": an adverb or "не" may stand before the participle.
@@ -124,41 +124,76 @@ bool AgreesWith(std::u32string_view noun, int cls) {
 // "серьёзные, глубокие знания", "тихая, не богатая событиями жизнь": single adjectives before a
 // fragment that ends in their noun take that noun (with the adjectives of their class just
 // before it: "грубая, крепкая джутовая ткань").
+// The noun that single adjectives before `tail` share with its first adjective, or empty
+// when `tail` does not end in one they can share.
+std::u32string SharedNoun(RussianWords tail) {
+    // Without a note at its end: "6-я или 7-я мачта (шхуны)".
+    while (!tail.empty() && tail.back().back() == ')') {
+        const auto open = std::find_if(tail.rbegin(), tail.rend(), [](std::u32string_view w) { return w.front() == '('; });
+        if (open == tail.rend()) break;
+        tail.erase(std::next(open).base(), tail.end());
+    }
+    if (tail.size() < 2 || tail.size() > 5) return {};
+    const bool plainWords = std::all_of(tail.begin(), tail.end(), [](std::u32string_view w) {
+        return std::all_of(w.begin(), w.end(), [](char32_t c) { return IsCyrillic(c) || IsDigit(c) || c == '-'; });
+    });
+    if (!plainWords) return {};
+    const std::size_t lead = tail[0] == U"не" ? 1 : 0;
+    if (lead + 1 >= tail.size()) return {};
+    const int cls = AdjectiveCase(tail[lead]);
+    if (cls == 0 || AdjectiveCase(tail.back()) != 0) return {};
+    // "пишущий заумно", "лишённый чувствительности": a participle governs what follows it.
+    const bool participle = IsParticiple(tail[lead]) || tail[lead].find(U"нн") != std::u32string_view::npos;
+    if (participle && tail.size() != lead + 2) return {};
+    if (cls <= 4 && !AgreesWith(tail.back(), cls)) return {};
+    // The noun with the adjectives between it and the first one ("джутовая ткань"), or the
+    // noun alone ("не богатая событиями жизнь", "6-я или 7-я мачта").
+    std::size_t nounStart = lead + 1;
+    for (std::size_t k = lead + 1; k + 1 < tail.size(); ++k) {
+        if (AdjectiveCase(tail[k]) != cls) nounStart = tail.size() - 1;
+    }
+    return JoinRussianWords(RussianWords(tail.begin() + static_cast<std::ptrdiff_t>(nounStart), tail.end()));
+}
+
 void ShareNouns(std::vector<std::u32string>& fragments) {
     for (std::size_t last = 1; last < fragments.size(); ++last) {
-        // The last fragment without a note at its end: "6-я или 7-я мачта (шхуны)".
-        RussianWords tail = SplitRussianWords(fragments[last]);
-        while (!tail.empty() && tail.back().back() == ')') {
-            const auto open = std::find_if(tail.rbegin(), tail.rend(), [](std::u32string_view w) { return w.front() == '('; });
-            if (open == tail.rend()) break;
-            tail.erase(std::next(open).base(), tail.end());
-        }
-        if (tail.size() < 2 || tail.size() > 5 || AdjectiveClass(tail.back()) != 0) continue;
-        const bool plainWords = std::all_of(tail.begin(), tail.end(), [](std::u32string_view w) {
-            return std::all_of(w.begin(), w.end(), [](char32_t c) { return IsCyrillic(c) || IsDigit(c) || c == '-'; });
-        });
-        if (!plainWords) continue;
-        const std::size_t lead = tail[0] == U"не" ? 1 : 0;
-        if (lead + 1 >= tail.size()) continue;
+        const RussianWords tail = SplitRussianWords(fragments[last]);
+        const std::size_t lead = !tail.empty() && tail[0] == U"не" ? 1 : 0;
+        if (tail.size() < lead + 2) continue;
         const int cls = AdjectiveCase(tail[lead]);
-        if (cls == 0 || AdjectiveCase(tail.back()) != 0) continue;
-        // "пишущий заумно", "лишённый чувствительности": a participle governs what follows it.
-        const bool participle = IsParticiple(tail[lead]) || tail[lead].find(U"нн") != std::u32string_view::npos;
-        if (participle && tail.size() != lead + 2) continue;
-        if (cls <= 4 && !AgreesWith(tail.back(), cls)) continue;
-        // The noun with the adjectives between it and the first one ("джутовая ткань"), or the
-        // noun alone ("не богатая событиями жизнь", "6-я или 7-я мачта").
-        std::size_t nounStart = lead + 1;
-        for (std::size_t k = lead + 1; k + 1 < tail.size(); ++k) {
-            if (AdjectiveCase(tail[k]) != cls) nounStart = tail.size() - 1;
-        }
+        if (cls == 0) continue;
         std::size_t first = last;
         while (first > 0) {
             const RussianWords w = SplitRussianWords(fragments[first - 1]);
             if (w.size() != 1 || AdjectiveCase(w[0]) != cls) break;
             --first;
         }
-        const std::u32string noun = JoinRussianWords(RussianWords(tail.begin() + static_cast<std::ptrdiff_t>(nounStart), tail.end()));
+        if (first == last) continue;
+        const std::u32string noun = SharedNoun(tail);
+        // (A participle's phrase after the comma is an alternative in its own right: "беспечный,
+        // не подозревающий об опасности".)
+        const bool plainAdjective = lead == 0 && !IsParticiple(tail[0]) && !IsPassiveParticiple(tail[0]) &&
+                                    tail[0].find(U"нн") == std::u32string_view::npos;
+        if (noun.empty() && !plainAdjective) {
+            // "ведущий, идущий к дому": a participle before another shares what governs it.
+            const bool participles = IsParticiple(tail[lead]) && lead == 0 && tail.size() <= 5 &&
+                                     std::all_of(fragments.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 fragments.begin() + static_cast<std::ptrdiff_t>(last),
+                                                 [](const std::u32string& f) { return IsParticiple(f); });
+            if (participles) {
+                const std::u32string complement = JoinRussianWords(RussianWords(tail.begin() + 1, tail.end()));
+                for (std::size_t i = first; i < last; ++i) fragments[i] += U" " + complement;
+            }
+            continue;
+        }
+        if (noun.empty()) {
+            // "золотой, серебряный и т.п. круглый футлярчик, в котором ...": adjectives whose
+            // noun cannot be found are no translation on their own.
+            fragments.erase(fragments.begin() + static_cast<std::ptrdiff_t>(first),
+                            fragments.begin() + static_cast<std::ptrdiff_t>(last));
+            last = first;
+            continue;
+        }
         for (std::size_t i = first; i < last; ++i) fragments[i] += U" " + noun;
     }
 }

@@ -133,6 +133,17 @@ int AdjectiveClass(std::u32string_view word) {
     return 0;
 }
 
+bool IsSubstantive(std::u32string_view word) {
+    static const std::u32string_view words[] = {
+        U"учёный", U"ученый", U"рабочий", U"портной", U"больной", U"военный", U"служащий",
+        U"заключённый", U"управляющий", U"дежурный", U"вожатый", U"часовой", U"рулевой",
+        U"взрослый", U"знакомый", U"родственник", U"приезжий", U"прохожий", U"пленный",
+        U"раненый", U"нищий", U"богатый", U"бедный", U"пассажир", U"торговый", U"мастеровой",
+        U"учащийся", U"провожатый", U"подчинённый", U"уполномоченный", U"животное", U"насекомое",
+        U"жаркое", U"мороженое", U"будущее", U"прошлое", U"настоящее"};
+    return Among(words, word);
+}
+
 int AdjectiveCase(std::u32string_view word) {
     if (const int nominative = AdjectiveClass(word)) return nominative;
     if (word.size() < 5) return 0;

@@ -42,6 +42,9 @@ bool IsPassiveParticiple(std::u32string_view word);
 // 4 plural), 0 for a word that has none.
 int AdjectiveClass(std::u32string_view word);
 
+// An adjective's form that is a noun: "учёный", "рабочий", "портной".
+bool IsSubstantive(std::u32string_view word);
+
 // As AdjectiveClass, and for the oblique cases too: 5 "-ым", 6 "-ого", 7 "-ому", 8 "-ую",
 // 9 "-ых", 10 "-ыми" (with their soft forms).
 int AdjectiveCase(std::u32string_view word);
