@@ -95,8 +95,10 @@ EntryOutline OutlineEntry(std::u32string_view entry) {
                 case ChunkKind::PartOfSpeech:
                     // Out of sequence only with a label after it: "2. _v." where the entry's
                     // "1. _n." is missing.
+                    // Or one number ahead where the dictionary lost a part's marker ("1.", "3.").
                     accept = marker->number == lastPart + 1 || (marker->number == 1 && lastPart > 0) ||
-                             line.substr(marker->length).starts_with(U"_");
+                             line.substr(marker->length).starts_with(U"_") ||
+                             (lastPart > 0 && marker->number == lastPart + 2);
                     if (accept) {
                         lastPart = marker->number;
                         lastSense = lastSubSense = 0;

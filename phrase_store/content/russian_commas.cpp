@@ -99,8 +99,12 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
             if (IsInfinitive(before[k]) && GovernsInfinitive(before[k - 1])) return {CommaRole::SharesHead, k};
         }
     }
-    if (before.size() > 1 && after.size() >= 3 && after.size() <= 4 &&
-        EndsWithFiller(JoinRussianWords(after))) {
+    // "трёх человек, партий и т.п. (о борьбе)": one more item of a list that "и т.п." closes.
+    RussianWords afterCore(after.begin(), std::find_if(after.begin(), after.end(), [](std::u32string_view w) {
+        return w.front() == '(';
+    }));
+    if (before.size() > 1 && afterCore.size() >= 3 && afterCore.size() <= 4 &&
+        EndsWithFiller(JoinRussianWords(afterCore))) {
         return {CommaRole::Joins};
     }
     return {};
