@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "phrase_store/content/utf8.h"
 #include "phrase_store/content_format.h"
 #include "platform/code_page_1251.h"
 
@@ -12,20 +13,27 @@ constexpr std::size_t kMaxLength = 55;
 constexpr std::string_view kTo = "to ";
 
 // Bytes the input box replaces in every query, so a field holding them could never match.
-bool IsNormalisedAway(unsigned char b) { return b == 0xA8 || b == 0xB8 || b == 0xAB || b == 0xBB; }
+bool IsNormalisedAway(unsigned char b) {
+    return b == 0xA8 || b == 0xB8 || b == 0xAB || b == 0xBB;
+}
 
 std::optional<std::string> FieldFault(std::string_view field) {
-    if (field.empty()) return "an empty field";
-    if (field.size() > kMaxLength) return "a field longer than 55 characters";
+    if (field.empty())
+        return "an empty field";
+    if (field.size() > kMaxLength)
+        return "a field longer than 55 characters";
     if (static_cast<unsigned char>(field.front()) <= 0x20 ||
         static_cast<unsigned char>(field.back()) <= 0x20) {
         return "a blank at an end of a field";
     }
     for (const char c : field) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20) return "a control character";
-        if (b == 0x98) return "the byte that code page 1251 leaves undefined";
-        if (IsNormalisedAway(b)) return "a character that every query replaces";
+        if (b < 0x20)
+            return "a control character";
+        if (b == 0x98)
+            return "the byte that code page 1251 leaves undefined";
+        if (IsNormalisedAway(b))
+            return "a character that every query replaces";
         if (platform::Cp1251BestFit(platform::Cp1251Char(b)) != b) {
             return "a byte that does not survive the conversion to text and back";
         }
@@ -43,8 +51,8 @@ struct Half {
 
 // Counts key groups and first-byte buckets, and checks that both are contiguous and the order
 // strictly ascending.
-std::optional<InvariantFault> CheckHalf(const Half& half, std::int32_t& keys,
-                                        std::int32_t& buckets, KeyCount& largest) {
+std::optional<InvariantFault> CheckHalf(const Half& half, std::int32_t& keys, std::int32_t& buckets,
+                                        KeyCount& largest) {
     keys = 0;
     buckets = 0;
     largest = {};
@@ -54,27 +62,31 @@ std::optional<InvariantFault> CheckHalf(const Half& half, std::int32_t& keys,
         if (i > 0) {
             const ContentPair& previous = half.rows[i - 1];
             const bool ascending = half.englishKeyed
-                ? std::tie(previous.english, previous.russian) <
-                      std::tie(half.rows[i].english, half.rows[i].russian)
-                : std::tie(previous.russian, previous.english) <
-                      std::tie(half.rows[i].russian, half.rows[i].english);
-            if (!ascending) return InvariantFault{"rows out of order", half.rows[i]};
+                                       ? std::tie(previous.english, previous.russian) <
+                                             std::tie(half.rows[i].english, half.rows[i].russian)
+                                       : std::tie(previous.russian, previous.english) <
+                                             std::tie(half.rows[i].russian, half.rows[i].english);
+            if (!ascending)
+                return InvariantFault{"rows out of order", half.rows[i]};
         }
         const bool newKey = i == 0 || half.Key(i - 1) != key;
         if (newKey) {
             ++keys;
             groupSize = 0;
-            if (i == 0 || half.Key(i - 1).front() != key.front()) ++buckets;
+            if (i == 0 || half.Key(i - 1).front() != key.front())
+                ++buckets;
         }
         ++groupSize;
-        if (groupSize > largest.count) largest = {key, groupSize};
+        if (groupSize > largest.count)
+            largest = {key, groupSize};
     }
     return std::nullopt;
 }
 
 void AppendInt32(std::vector<unsigned char>& out, std::int32_t value) {
     const auto v = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<unsigned char>(v >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<unsigned char>(v >> shift));
 }
 
 void AppendString(std::vector<unsigned char>& out, const std::string& s) {
@@ -140,22 +152,25 @@ BuiltContent BuildContent(std::vector<ContentPair> pairs) {
     for (const ContentPair& p : russian.rows) {
         ++results[p.russian];
         ++results[p.english];
-        if (p.english.starts_with(kTo)) ++results[p.english.substr(kTo.size())];
+        if (p.english.starts_with(kTo))
+            ++results[p.english.substr(kTo.size())];
         ++pairsPerKey[p.russian];
         ++pairsPerKey[p.english];
     }
     for (const auto& [key, count] : results) {
-        if (count > summary.mostExactResults.count) summary.mostExactResults = {key, count};
+        if (count > summary.mostExactResults.count)
+            summary.mostExactResults = {key, count};
     }
     if (summary.mostExactResults.count > kResultSlots) {
         built.fault = InvariantFault{"a key with more translations than the result slots hold",
                                      {summary.mostExactResults.key, ""}};
         return built;
     }
-    for (const auto& [key, count] : pairsPerKey) summary.topKeys.push_back({key, count});
+    for (const auto& [key, count] : pairsPerKey)
+        summary.topKeys.push_back({key, count});
     const std::size_t top = std::min<std::size_t>(20, summary.topKeys.size());
-    std::partial_sort(summary.topKeys.begin(), summary.topKeys.begin() + top,
-                      summary.topKeys.end(), [](const KeyCount& a, const KeyCount& b) {
+    std::partial_sort(summary.topKeys.begin(), summary.topKeys.begin() + top, summary.topKeys.end(),
+                      [](const KeyCount& a, const KeyCount& b) {
                           return a.count != b.count ? a.count > b.count : a.key < b.key;
                       });
     summary.topKeys.resize(top);
@@ -177,21 +192,10 @@ BuiltContent BuildContent(std::vector<ContentPair> pairs) {
 }
 
 std::string Utf8FromCp1251(std::string_view bytes) {
-    std::string utf8;
-    for (const char c : bytes) {
-        const char32_t ch = platform::Cp1251Char(static_cast<unsigned char>(c));
-        if (ch < 0x80) {
-            utf8.push_back(static_cast<char>(ch));
-        } else if (ch < 0x800) {
-            utf8.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-        } else {
-            utf8.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-            utf8.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-        }
-    }
-    return utf8;
+    std::u32string text;
+    for (const char c : bytes)
+        text.push_back(platform::Cp1251Char(static_cast<unsigned char>(c)));
+    return EncodeUtf8(text);
 }
 
 void PrintSummary(std::ostream& out, const ContentSummary& s) {
@@ -204,14 +208,15 @@ void PrintSummary(std::ostream& out, const ContentSummary& s) {
     out << "pairs: " << s.pairs << "\n"
         << "distinct keys: Russian-keyed half " << s.russianKeys << ", English-keyed half "
         << s.englishKeys << "\n"
-        << "first-byte buckets: Russian-keyed half " << s.russianBuckets
-        << ", English-keyed half " << s.englishBuckets << "\n"
+        << "first-byte buckets: Russian-keyed half " << s.russianBuckets << ", English-keyed half "
+        << s.englishBuckets << "\n"
         << "largest key group: Russian-keyed half " << key(s.largestRussianGroup)
         << ", English-keyed half " << key(s.largestEnglishGroup) << "\n"
         << "\"to \" block: rows " << s.toBlockFirst << " to " << s.toBlockLast << "\n"
-        << "most exact results for one key: " << key(s.mostExactResults) << " of "
-        << kResultSlots << " slots\n"
+        << "most exact results for one key: " << key(s.mostExactResults) << " of " << kResultSlots
+        << " slots\n"
         << "keys with the most pairs:";
-    for (const KeyCount& k : s.topKeys) out << " " << key(k);
+    for (const KeyCount& k : s.topKeys)
+        out << " " << key(k);
     out << "\n";
 }

@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "phrase_store/content/utf8.h"
 #include "phrase_store/content_format.h"
 #include "phrase_store/phrase_table.h"
 #include "platform/code_page_1251.h"
 
 std::u16string U16(std::string_view utf8) {
     std::u16string text;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        char32_t ch = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) ch = ch << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += 1 + extra;
+    for (char32_t ch : DecodeUtf8(utf8)) {
         if (ch >= 0x10000) {
             ch -= 0x10000;
             text.push_back(static_cast<char16_t>(0xD800 + (ch >> 10)));
@@ -26,40 +22,33 @@ std::u16string U16(std::string_view utf8) {
 }
 
 std::string Utf8(std::u16string_view text) {
-    std::string utf8;
+    std::u32string points;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t ch = text[i];
         if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < text.size()) {
             ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
         }
-        if (ch < 0x80) {
-            utf8.push_back(static_cast<char>(ch));
-        } else if (ch < 0x800) {
-            utf8.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-        } else if (ch < 0x10000) {
-            utf8.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-            utf8.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-        } else {
-            utf8.push_back(static_cast<char>(0xF0 | (ch >> 18)));
-            utf8.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-        }
+        points.push_back(ch);
     }
-    return utf8;
+    return EncodeUtf8(points);
 }
 
-std::string Cp1251(std::string_view utf8) { return platform::Cp1251FromUtf16(U16(utf8)); }
+std::string Cp1251(std::string_view utf8) {
+    return platform::Cp1251FromUtf16(U16(utf8));
+}
 
-PhraseString Phrase(std::string_view utf8) { return PhraseFromBytes(Cp1251(utf8)); }
+PhraseString Phrase(std::string_view utf8) {
+    return PhraseFromBytes(Cp1251(utf8));
+}
 
-std::string Utf8(const PhraseString& phrase) { return Utf8(PhraseToText(phrase)); }
+std::string Utf8(const PhraseString& phrase) {
+    return Utf8(PhraseToText(phrase));
+}
 
 std::vector<unsigned char> MakeFixtureContent(const std::vector<FixturePair>& pairs) {
     std::vector<ContentPair> converted;
-    for (const FixturePair& pair : pairs) converted.push_back({Cp1251(pair.english), Cp1251(pair.russian)});
+    for (const FixturePair& pair : pairs)
+        converted.push_back({Cp1251(pair.english), Cp1251(pair.russian)});
     BuiltContent built = BuildContent(std::move(converted));
     EXPECT_FALSE(built.fault) << "fixture breaks an invariant: " << built.fault->what << ": "
                               << Utf8FromCp1251(built.fault->pair.english) << " / "
