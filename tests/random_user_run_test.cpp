@@ -34,6 +34,7 @@
 #include "tests/support/search_checks.h"
 #include "tests/support/window_fixture.h"
 #include "window/built_in_texts.h"
+#include "window/search_state.h"
 
 namespace {
 
@@ -85,8 +86,10 @@ const std::map<Screen, std::set<std::string>> kScreens = {
     {Screen::StartAfterBack, {"Button1", "Button2", "Button3"}},
 };
 
-const char* ScreenName(Screen screen) {
-    switch (screen) {
+const char* ScreenName(std::optional<Screen> screen) {
+    if (!screen)
+        return "unknown";
+    switch (*screen) {
         case Screen::FirstStart:
             return "first start";
         case Screen::Dictionary:
@@ -215,9 +218,25 @@ class RandomUserRun : public WindowTest {
             }
             return Chance(30) ? u"«" + phrase + u"»" : phrase;
         }
-        if (kind < 95)
+        if (kind < 88)
             return Chance(50) ? u"  " + TablePhrase() : TablePhrase() + u" ";
+        if (kind < 95)
+            return RecentQuery();
         return FixedQuestion();
+    }
+
+    // A query of the history again, or its "to " form, or without its "to ".
+    std::u16string RecentQuery() {
+        const std::vector<std::u16string> recent = HistoryLines();
+        if (recent.empty())
+            return TablePhrase();
+        const std::u16string query = PickOf(recent);
+        const int kind = Pick(3);
+        if (kind == 0)
+            return u"to " + query;
+        if (kind == 1 && query.starts_with(u"to ") && query.size() > 3)
+            return query.substr(3);
+        return query;
     }
 
     std::u16string FixedQuestion() {
@@ -261,6 +280,8 @@ class RandomUserRun : public WindowTest {
             return u" \t\r\n";
         if (kind < 88)
             return Chance(50) ? FixedQuestion() : u" " + FixedQuestion() + u"\n";
+        if (kind < 94)
+            return RecentQuery();
         const std::vector<std::u16string> odd = {phrase + std::u16string(1, u'\0') + u"tail",
                                                  std::u16string(1, u'\xD800') + phrase,
                                                  phrase + u"\xDC00",
@@ -459,11 +480,17 @@ class RandomUserRun : public WindowTest {
                 if (!check.fault.empty())
                     return check.fault;
                 ++outcomesSeen_[check.outcome];
+                // The last search was of this key; recording it again changes nothing.
+                if (check.outcome == SearchOutcome::Translations ||
+                    check.outcome == SearchOutcome::FixedAnswer)
+                    history_.Record(SearchKey, SearchKeyTo);
             }
         }
         if (HistoryLines().size() == 9)
             fullHistorySeen_ = true;
-        return CheckHistory();
+        if (std::string fault = CheckHistory(); !fault.empty())
+            return fault;
+        return history_.Compare();
     }
 
     std::string RecentEvents() const {
@@ -479,6 +506,7 @@ class RandomUserRun : public WindowTest {
     std::u16string typedSoFar_;
     bool modeEntered_ = false;
     std::deque<std::string> recent_;
+    HistoryModel history_;
     std::map<Screen, int> screensSeen_;
     std::map<SearchOutcome, int> outcomesSeen_;
     int historyListsSeen_ = 0;
@@ -508,7 +536,7 @@ TEST_F(RandomUserRun, EveryEventLeavesAScreenOneSearchOutcomeAndAWellFormedHisto
         QCoreApplication::processEvents();
         const std::string fault = CheckInvariants();
         ASSERT_EQ(fault, "") << "seed " << seed << ", after event " << n << " on the "
-                             << ScreenName(*CurrentScreen()) << " screen, input box \""
+                             << ScreenName(CurrentScreen()) << " screen, input box \""
                              << Printable(Form1->Edit1->Text()) << "\"\nthe last events:\n"
                              << RecentEvents();
     }

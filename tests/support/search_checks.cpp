@@ -275,6 +275,28 @@ std::string CheckHistory() {
     return {};
 }
 
+void HistoryModel::Record(const PhraseString& key, const PhraseString& keyTo) {
+    for (const PhraseString& query : queries_) {
+        if (PhrasesEqual(query, key) || PhrasesEqual(query, keyTo))
+            return;
+    }
+    queries_.insert(queries_.begin(), key);
+    if (queries_.size() > static_cast<std::size_t>(kHistorySize))
+        queries_.pop_back();
+}
+
+std::string HistoryModel::Compare() const {
+    const int firstUsed = kHistorySize + 1 - static_cast<int>(queries_.size());
+    for (int j = 1; j <= kHistorySize; ++j) {
+        const PhraseString expected = j < firstUsed ? PhraseString{} : queries_[j - firstUsed];
+        if (!PhrasesEqual(History[j], expected))
+            return "history slot " + std::to_string(j) + " holds \"" +
+                   Printable(PhraseToText(History[j])) + "\" where \"" +
+                   Printable(PhraseToText(expected)) + "\" belongs";
+    }
+    return {};
+}
+
 Lines MemoText() {
     Lines lines;
     const platform::MemoLines& memoLines = Form1->Memo1->Lines();

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "phrase_store/phrase_string.h"
+
 // The five outcomes of a search.
 enum class SearchOutcome { EmptyKey, Translations, FixedAnswer, Variants, NoTranslation };
 
@@ -32,6 +34,19 @@ std::vector<std::u16string> HistoryLines();
 // finds a translation or a fixed question; and no entry X is newer than an entry "to " + X,
 // since a query whose "to " form is held is not recorded.
 std::string CheckHistory();
+
+// The history as a list, newest first, to hold the slots against: a query that found something
+// goes in front unless it or its "to " form is held already, and the tenth query drops out.
+class HistoryModel {
+  public:
+    // After a search of `key` that found something; `keyTo` is "to " and the key.
+    void Record(const PhraseString& key, const PhraseString& keyTo);
+    // The empty text when the used slots hold the model's queries, the newest in the lowest.
+    std::string Compare() const;
+
+  private:
+    std::vector<PhraseString> queries_;
+};
 
 // Memo1's lines.
 std::vector<std::u16string> MemoText();
