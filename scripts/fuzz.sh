@@ -9,7 +9,7 @@ seconds=${1:-45}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTRELMONDAVIX_FUZZ=ON -DTRELMONDAVIX_SANITIZE=ON -DTRELMONDAVIX_TESTS=OFF \
     -DTRELMONDAVIX_BENCHMARKS=OFF
-fuzzers=(phrase_text_fuzzer normalize_query_fuzzer)
+fuzzers=(phrase_text_fuzzer normalize_query_fuzzer search_word_fuzzer)
 cmake --build build-fuzz -j "$(nproc)" --target "${fuzzers[@]}"
 
 for fuzzer in "${fuzzers[@]}"; do
