@@ -164,7 +164,9 @@ std::string CheckVariant(const PhraseString& variant, const PhraseString& key,
 
 // The variants the search kept, checked: 1 to 9 distinct phrases of the table that qualify.
 std::string CheckVariants(const PhraseString& key, const PhraseString& keyTo) {
-    if (VariantCount < 1 || VariantCount > kVariantCapacity)
+    if (VariantCount == 0)
+        return "no variant kept, though a phrase of the table qualifies";
+    if (VariantCount < 0 || VariantCount > kVariantCapacity)
         return "a variant count of " + std::to_string(VariantCount);
     for (std::int32_t i = 1; i <= VariantCount; ++i) {
         if (std::string fault = CheckVariant(Variants[i], key, keyTo); !fault.empty())
@@ -200,6 +202,7 @@ OutcomeCheck CheckSearchOutcome(std::u16string_view input, const Lines& lines) {
     const PhraseString keyTo = WithTo(key.View().substr(0, kPhraseCapacity - 3));
     OutcomeCheck check;
     Lines expected;
+    bool recorded = false;  // whether the search must have recorded its query
     if (!PhrasesEqual(SearchKey, key)) {
         check.fault = "the result box is not that of a search of the input: the key is \"" +
                       Printable(PhraseToText(SearchKey)) + "\"";
@@ -217,8 +220,7 @@ OutcomeCheck CheckSearchOutcome(std::u16string_view input, const Lines& lines) {
             expected.push_back(fixed->answer);
         }
         if (!expected.empty()) {
-            if (!HistoryHolds(key) && !HistoryHolds(keyTo))
-                check.fault = "a query that found something is not in the history";
+            recorded = true;
         } else if (HasVariant(key, keyTo)) {
             check.outcome = SearchOutcome::Variants;
             check.fault = CheckVariants(key, keyTo);
@@ -234,6 +236,8 @@ OutcomeCheck CheckSearchOutcome(std::u16string_view input, const Lines& lines) {
     if (check.fault.empty() && lines != expected)
         check.fault =
             "the result box shows " + Describe(lines) + "; expected " + Describe(expected);
+    if (check.fault.empty() && recorded && !HistoryHolds(key) && !HistoryHolds(keyTo))
+        check.fault = "a query that found something is not in the history";
     if (!check.fault.empty())
         check.fault += " (input \"" + Printable(input) + "\")";
     return check;
