@@ -118,7 +118,7 @@ std::u32string CleanGroups(std::u32string_view text, bool dropAll, bool& unbalan
             unbalanced = true;
         } else if (const std::u32string russian = RussianSideOfNote(inside);
                    !dropAll && !russian.empty()) {
-            out += U"(" + russian + U")";
+            out.append(U"(").append(russian).append(U")");
         } else if (dropAll || IsNoteGroup(inside)) {
             // Dropped; a blank keeps the words around it apart.
             if (!out.empty() && !IsBlank(out.back())) out.push_back(' ');
@@ -127,7 +127,7 @@ std::u32string CleanGroups(std::u32string_view text, bool dropAll, bool& unbalan
             std::u32string_view kept = TrimBlanks(inside);
             while (!kept.empty() && (kept.back() == ';' || kept.back() == ',' || IsBlank(kept.back()))) kept.remove_suffix(1);
             while (!kept.empty() && (kept.front() == ';' || kept.front() == ',' || IsBlank(kept.front()))) kept.remove_prefix(1);
-            out += U"(" + std::u32string(kept) + U")";
+            out.append(U"(").append(kept).append(U")");
         }
         i = close;
     }
