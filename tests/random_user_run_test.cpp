@@ -41,7 +41,7 @@ namespace {
 using platform::Control;
 
 constexpr int kEvents = 20000;
-constexpr std::uint32_t kDefaultSeed = 620000;
+constexpr std::uint32_t kDefaultSeed = 1729;
 constexpr std::size_t kEventsShownOnFailure = 25;
 
 std::uint32_t RunSeed() {
@@ -169,7 +169,7 @@ class RandomUserRun : public WindowTest {
         return items[static_cast<std::size_t>(Pick(static_cast<int>(items.size())))];
     }
 
-    // The screen that the shown controls form, if any, and its controls' names.
+    // The names of the controls that are shown.
     static std::set<std::string> ShownControls() {
         std::set<std::string> shown;
         const std::vector<Control*> controls = Controls();
@@ -179,6 +179,7 @@ class RandomUserRun : public WindowTest {
         }
         return shown;
     }
+    // The screen that the shown controls form, if any.
     static std::optional<Screen> CurrentScreen() {
         const std::set<std::string> shown = ShownControls();
         for (const auto& [screen, controls] : kScreens) {
@@ -319,7 +320,7 @@ class RandomUserRun : public WindowTest {
         return CharacterKey(ch);
     }
 
-    Event Type(const Keystroke& keystroke) {
+    Event Press(const Keystroke& keystroke) {
         return {keystroke.name, [this, keystroke] { SendKey(keystroke); }};
     }
     Event ClickOn(Control* control, std::string name) {
@@ -330,7 +331,7 @@ class RandomUserRun : public WindowTest {
         const int kind = Pick(100);
         if (kind < 44) {
             if (FocusedControl() != Form1->Edit1)
-                return Type(CharacterKey(Pick(3) == 0 ? u' ' : kLatin[Pick(26)]));
+                return Press(CharacterKey(Pick(3) == 0 ? u' ' : kLatin[Pick(26)]));
             const Keystroke keystroke = NextTypedKey();
             return {keystroke.name, [this, keystroke] {
                         SendKey(keystroke);
@@ -358,7 +359,7 @@ class RandomUserRun : public WindowTest {
                 NamedKey(Qt::Key_V, "Ctrl+V", Qt::ControlModifier)};
             const Keystroke& keystroke = PickOf(keys);
             if (keystroke.key != Qt::Key_V)
-                return Type(keystroke);
+                return Press(keystroke);
             const std::u16string text = NextClipboardText();
             return {keystroke.name + " with \"" + Printable(text, 40) + "\"",
                     [this, keystroke, text] {
@@ -410,14 +411,14 @@ class RandomUserRun : public WindowTest {
         const std::vector<Keystroke> keys = {NamedKey(Qt::Key_Tab, "Tab"), CharacterKey(u' '),
                                              NamedKey(Qt::Key_Return, "Enter"),
                                              NamedKey(Qt::Key_Up, "Up"), CharacterKey(u'д')};
-        return Type(PickOf(keys));
+        return Press(PickOf(keys));
     }
 
     Event TrainingEvent() {
         const int kind = Pick(100);
         if (kind < 35) {
             const std::u16string& alphabet = Chance(50) ? kLatin : kCyrillic;
-            return Type(CharacterKey(
+            return Press(CharacterKey(
                 Chance(15) ? u' ' : alphabet[Pick(static_cast<int>(alphabet.size()))]));
         }
         if (kind < 70) {
@@ -431,7 +432,7 @@ class RandomUserRun : public WindowTest {
                 NamedKey(Qt::Key_Backspace, "Backspace"),
                 NamedKey(Qt::Key_Up, "Up"),
                 NamedKey(Qt::Key_Tab, "Tab")};
-            return Type(PickOf(keys));
+            return Press(PickOf(keys));
         }
         const std::vector<std::pair<Control*, const char*>> clicks = {
             {Form1->Button5, "click Ok"},   {Form1->Button5, "click Ok"},
