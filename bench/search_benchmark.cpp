@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -15,7 +16,6 @@
 #include "platform/form.h"
 #include "platform/random.h"
 #include "window/input_box.h"
-#include "window/lookup.h"
 #include "window/lookup.h"
 #include "window/main_form.h"
 #include "window/search_driver.h"
@@ -39,8 +39,10 @@ struct Visit {
 
 std::vector<Visit> VisitedRanges(unsigned char firstByte) {
     std::vector<Visit> visits;
-    for (const BucketRange* range : {&RussianBucketRanges[firstByte], &EnglishBucketRanges[firstByte]}) {
-        if (range->present) visits.push_back({range->first, range->last});
+    for (const BucketRange* range :
+         {&RussianBucketRanges[firstByte], &EnglishBucketRanges[firstByte]}) {
+        if (range->present)
+            visits.push_back({range->first, range->last});
     }
     visits.push_back({TableBounds().toBlockFirst, TableBounds().toBlockLast});
     return visits;
@@ -48,14 +50,16 @@ std::vector<Visit> VisitedRanges(unsigned char firstByte) {
 
 std::int64_t VisitedRowCount(unsigned char firstByte) {
     std::int64_t rows = 0;
-    for (const Visit& v : VisitedRanges(firstByte)) rows += v.last - v.first + 1;
+    for (const Visit& v : VisitedRanges(firstByte))
+        rows += v.last - v.first + 1;
     return rows;
 }
 
 unsigned Floor(const std::vector<Visit>& visits) {
     unsigned sum = 0;
     for (const Visit& v : visits) {
-        for (std::int32_t r = v.first; r <= v.last; ++r) sum += Row(r).English.length;
+        for (std::int32_t r = v.first; r <= v.last; ++r)
+            sum += Row(r).English.length;
     }
     return sum;
 }
@@ -85,12 +89,13 @@ void SearchKeystroke(benchmark::State& state, const std::u16string& key) {
     SuppressSearch = 1;
     Form1->Edit1->SetText(key);
     SuppressSearch = 0;
-    const std::vector<Visit> visits = VisitedRanges(static_cast<unsigned char>(
-        PhraseFromText(key).length ? PhraseFromText(key).chars[0] : 0));
+    const std::vector<Visit> visits = VisitedRanges(
+        static_cast<unsigned char>(PhraseFromText(key).length ? PhraseFromText(key).chars[0] : 0));
     const double floor = BestSeconds([&] { benchmark::DoNotOptimize(Floor(visits)); });
 
     const auto start = Clock::now();
-    for (auto _ : state) SearchWord();
+    for (auto _ : state)
+        SearchWord();
     const double perSearch =
         std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
 
@@ -102,7 +107,9 @@ void SearchKeystroke(benchmark::State& state, const std::u16string& key) {
     state.counters["ratio"] = perSearch / floor;
 }
 
-std::u16string KeyText(const PhraseString& key) { return PhraseToText(key); }
+std::u16string KeyText(const PhraseString& key) {
+    return PhraseToText(key);
+}
 
 // The keys to measure, found in the loaded content.
 void RegisterSearches() {
@@ -112,7 +119,9 @@ void RegisterSearches() {
     // keeps the variant step busy on every row.
     int widest = 0;
     for (int b = 0; b < 256; ++b) {
-        if (VisitedRowCount(static_cast<unsigned char>(b)) > VisitedRowCount(static_cast<unsigned char>(widest))) widest = b;
+        if (VisitedRowCount(static_cast<unsigned char>(b)) >
+            VisitedRowCount(static_cast<unsigned char>(widest)))
+            widest = b;
     }
     std::u16string worst = PhraseToText(PhraseFromBytes(std::string(1, static_cast<char>(widest))));
     benchmark::RegisterBenchmark("most rows, one letter", SearchKeystroke, worst);
@@ -124,7 +133,8 @@ void RegisterSearches() {
         const PhraseRow& row = Row(r);
         ++results[row.Russian.View()];
         ++results[row.English.View()];
-        if (row.English.View().starts_with("to ")) ++results[row.English.View().substr(3)];
+        if (row.English.View().starts_with("to "))
+            ++results[row.English.View().substr(3)];
     }
     auto most = std::max_element(results.begin(), results.end(),
                                  [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -138,11 +148,12 @@ void RegisterSearches() {
         const bool russian = ranges == &RussianBucketRanges;
         for (int b = 0; b < 256; ++b) {
             const BucketRange& range = (*ranges)[b];
-            if (!range.present) continue;
+            if (!range.present)
+                continue;
             const PhraseRow& row = Row((range.first + range.last) / 2);
             const PhraseString& key = russian ? row.Russian : row.English;
-            const std::string name = std::string(russian ? "Russian bucket " : "English bucket ") +
-                                     std::to_string(b);
+            const std::string name =
+                std::string(russian ? "Russian bucket " : "English bucket ") + std::to_string(b);
             benchmark::RegisterBenchmark(name.c_str(), SearchKeystroke, KeyText(key));
         }
     }
