@@ -24,23 +24,11 @@ using platform::Control;
 
 class MainWindow : public WindowTest {
   protected:
-    // The controls that are shown now, by name.
-    static std::set<std::string> VisibleControls() {
-        std::set<std::string> visible;
-        const std::vector<Control*> controls = Controls();
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            if (controls[i] != nullptr && controls[i]->Widget()->isVisible()) {
-                visible.insert(kNames[i]);
-            }
-        }
-        return visible;
-    }
-
     static std::string Name(const Control* control) {
         const std::vector<Control*> controls = Controls();
         for (std::size_t i = 0; i < controls.size(); ++i) {
             if (control != nullptr && controls[i] == control)
-                return kNames[i];
+                return ControlNames()[i];
         }
         return control == nullptr ? "none" : "another";
     }
@@ -54,11 +42,6 @@ class MainWindow : public WindowTest {
         }
         return visited;
     }
-
-    static inline const std::vector<std::string> kNames = {
-        "Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "ImageDorvel", "Label7",
-        "Button1", "Button2", "Button3", "Button4", "Memo1",   "Edit1",       "BitBtn1",
-        "Edit2",   "Button5", "Button6", "Button7", "Button8", "Button9"};
 };
 
 const std::set<std::string> kFirstStartScreen = {"Button1", "Button2", "Button3", "ImageDorvel",
@@ -89,7 +72,7 @@ TEST_F(MainWindow, CreationLoadsTheTableBeforeTheWindowShows) {
     const std::vector<Control*> controls = Controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (controls[i]->Visible())
-            shown.insert(kNames[i]);
+            shown.insert(ControlNames()[i]);
     }
     Form1 = current;
     delete form;
@@ -137,9 +120,9 @@ TEST_F(MainWindow, OnlyFiveControlsHaveHints) {
     };
     const std::vector<Control*> controls = Controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const auto hint = hints.find(kNames[i]);
+        const auto hint = hints.find(ControlNames()[i]);
         EXPECT_EQ(controls[i]->Widget()->toolTip(), hint == hints.end() ? QString() : hint->second)
-            << kNames[i];
+            << ControlNames()[i];
     }
     EXPECT_TRUE(Form1->Widget()->toolTip().isEmpty());
 }
@@ -234,7 +217,8 @@ TEST_F(MainWindow, FontsAndColours) {
     const std::vector<Control*> controls = Controls();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        const auto at = std::find(kNames.begin(), kNames.end(), c.control) - kNames.begin();
+        const auto at = std::find(ControlNames().begin(), ControlNames().end(), c.control) -
+                        ControlNames().begin();
         const QWidget* widget = controls[at]->Widget();
         EXPECT_EQ(widget->font().family(), QString::fromLatin1(c.face));
         EXPECT_EQ(widget->font().pixelSize(), c.pixels);

@@ -72,11 +72,6 @@ class SeededRandom final : public platform::RandomGenerator {
 
 enum class Screen { FirstStart, Dictionary, Training, StartAfterBack };
 
-const std::array<const char*, 20> kNames = {
-    "Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "ImageDorvel", "Label7",
-    "Button1", "Button2", "Button3", "Button4", "Memo1",   "Edit1",       "BitBtn1",
-    "Edit2",   "Button5", "Button6", "Button7", "Button8", "Button9"};
-
 const std::map<Screen, std::set<std::string>> kScreens = {
     {Screen::FirstStart, {"Button1", "Button2", "Button3", "ImageDorvel", "Label7"}},
     {Screen::Dictionary,
@@ -169,19 +164,9 @@ class RandomUserRun : public WindowTest {
         return items[static_cast<std::size_t>(Pick(static_cast<int>(items.size())))];
     }
 
-    // The names of the controls that are shown.
-    static std::set<std::string> ShownControls() {
-        std::set<std::string> shown;
-        const std::vector<Control*> controls = Controls();
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            if (controls[i] != nullptr && controls[i]->Visible())
-                shown.insert(kNames[i]);
-        }
-        return shown;
-    }
     // The screen that the shown controls form, if any.
     static std::optional<Screen> CurrentScreen() {
-        const std::set<std::string> shown = ShownControls();
+        const std::set<std::string> shown = VisibleControls();
         for (const auto& [screen, controls] : kScreens) {
             if (shown == controls)
                 return screen;
@@ -460,7 +445,7 @@ class RandomUserRun : public WindowTest {
         const std::optional<Screen> screen = CurrentScreen();
         if (!screen) {
             std::string shown;
-            for (const std::string& name : ShownControls())
+            for (const std::string& name : VisibleControls())
                 shown += " " + name;
             return "the shown controls form no screen:" + shown;
         }

@@ -48,21 +48,6 @@ class TrainingScreen : public WindowTest {
         PressKey(Form1->Edit2, Qt::Key_Backspace);
         Type(Form1->Edit2, utf8);
     }
-
-    static std::set<std::string> VisibleControls() {
-        static const char* const kNames[] = {
-            "Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "ImageDorvel", "Label7",
-            "Button1", "Button2", "Button3", "Button4", "Memo1",   "Edit1",       "BitBtn1",
-            "Edit2",   "Button5", "Button6", "Button7", "Button8", "Button9"};
-        std::set<std::string> visible;
-        const std::vector<Control*> controls = Controls();
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            if (controls[i] != nullptr && controls[i]->Widget()->isVisible()) {
-                visible.insert(kNames[i]);
-            }
-        }
-        return visible;
-    }
 };
 
 struct FirstQuestionCase {

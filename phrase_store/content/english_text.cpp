@@ -11,71 +11,58 @@ using Words = std::vector<std::u32string>;
 
 constexpr std::size_t kMaxForms = 8;
 
-Words SplitWords(std::u32string_view text) {
-    Words words;
-    std::u32string word;
-    for (const char32_t c : text) {
-        if (IsBlank(c)) {
-            if (!word.empty()) words.push_back(std::move(word));
-            word.clear();
-        } else {
-            word.push_back(c);
-        }
-    }
-    if (!word.empty()) words.push_back(std::move(word));
-    return words;
-}
-
-std::u32string JoinWords(const Words& words) {
-    std::u32string text;
-    for (const auto& w : words) {
-        if (!text.empty()) text.push_back(' ');
-        text += w;
-    }
-    return text;
-}
-
 char32_t ToLower(char32_t c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A' + 'a';
-    if (c >= U'А' && c <= U'Я') return c - U'А' + U'а';
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A' + 'a';
+    if (c >= U'А' && c <= U'Я')
+        return c - U'А' + U'а';
     return c;
 }
 
 std::u32string Lower(std::u32string_view text) {
     std::u32string out(text);
-    for (char32_t& c : out) c = ToLower(c);
+    for (char32_t& c : out)
+        c = ToLower(c);
     return out;
 }
 
 // The headword with its first letter in capitals, for "H." under "house".
 std::u32string Capitalised(std::u32string_view headword) {
     std::u32string out(headword);
-    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = out[0] - 'a' + 'A';
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z')
+        out[0] = out[0] - 'a' + 'A';
     return out;
 }
 
 // "H." or "H.'s" standing for the headword.
 std::u32string ExpandInitial(const std::u32string& word, std::u32string_view headword) {
-    if (headword.size() < 2 || word.size() < 2 || word[1] != '.') return word;
-    if (std::any_of(headword.begin(), headword.end(), [](char32_t c) { return !IsLatin(c) && c != '-'; })) {
+    if (headword.size() < 2 || word.size() < 2 || word[1] != '.')
+        return word;
+    if (std::any_of(headword.begin(), headword.end(),
+                    [](char32_t c) { return !IsLatin(c) && c != '-'; })) {
         return word;
     }
     const char32_t initial = Capitalised(headword)[0];
-    if (word[0] != initial) return word;
+    if (word[0] != initial)
+        return word;
     const std::u32string_view rest = std::u32string_view(word).substr(2);
-    if (!rest.empty() && rest != U"'s" && rest != U"," && rest != U"!" && rest != U"?") return word;
+    if (!rest.empty() && rest != U"'s" && rest != U"," && rest != U"!" && rest != U"?")
+        return word;
     return Capitalised(headword) + std::u32string(rest);
 }
 
 bool IsParticle(std::u32string_view word) {
     static const std::u32string_view particles[] = {
-        U"about", U"above", U"across", U"after", U"against", U"ahead", U"along", U"apart",
-        U"around", U"aside", U"at", U"away", U"back", U"before", U"behind", U"below", U"beneath",
-        U"beside", U"between", U"beyond", U"by", U"down", U"for", U"forth", U"forward", U"from",
-        U"in", U"into", U"off", U"on", U"onto", U"out", U"over", U"past", U"round", U"through",
-        U"to", U"together", U"towards", U"under", U"up", U"upon", U"with", U"within",
-        U"without", U"of", U"asunder", U"aboard", U"aground", U"home", U"about", U"under",
-        U"throughout", U"alongside", U"underneath", U"overboard", U"abroad"};
+        U"about",      U"above",     U"across",  U"after", U"against",    U"ahead",
+        U"along",      U"apart",     U"around",  U"aside", U"at",         U"away",
+        U"back",       U"before",    U"behind",  U"below", U"beneath",    U"beside",
+        U"between",    U"beyond",    U"by",      U"down",  U"for",        U"forth",
+        U"forward",    U"from",      U"in",      U"into",  U"off",        U"on",
+        U"onto",       U"out",       U"over",    U"past",  U"round",      U"through",
+        U"to",         U"together",  U"towards", U"under", U"up",         U"upon",
+        U"with",       U"within",    U"without", U"of",    U"asunder",    U"aboard",
+        U"aground",    U"home",      U"about",   U"under", U"throughout", U"alongside",
+        U"underneath", U"overboard", U"abroad"};
     return std::find(std::begin(particles), std::end(particles), word) != std::end(particles);
 }
 
@@ -84,7 +71,8 @@ std::u32string TidyEnglish(std::u32string_view text) {
     text = TrimBlanks(text);
     while (!text.empty() && (text.back() == '-' || text.back() == ':' || text.back() == ',' ||
                              text.back() == ';' || IsBlank(text.back()))) {
-        if (text.back() == '-' && text.size() > 1 && !IsBlank(text[text.size() - 2])) break;  // "com-"
+        if (text.back() == '-' && text.size() > 1 && !IsBlank(text[text.size() - 2]))
+            break;  // "com-"
         text.remove_suffix(1);
     }
     while (!text.empty() && (text.front() == ',' || text.front() == ':' || IsBlank(text.front()))) {
@@ -94,8 +82,10 @@ std::u32string TidyEnglish(std::u32string_view text) {
 }
 
 void AddUnique(std::vector<std::u32string>& forms, std::u32string form) {
-    if (form.empty()) return;
-    if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
+    if (form.empty())
+        return;
+    if (std::find(forms.begin(), forms.end(), form) == forms.end())
+        forms.push_back(std::move(form));
 }
 
 }  // namespace
@@ -105,8 +95,10 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
     // "little did he think that или he little thought that": two phrases for one translation.
     if (const std::size_t orWord = part.find(U" или "); orWord != std::u32string_view::npos) {
         EnglishForms both = ReadEnglishPart(part.substr(0, orWord), headword, translationHasGroup);
-        const EnglishForms second = ReadEnglishPart(part.substr(orWord + 5), headword, translationHasGroup);
-        for (const std::u32string& phrase : second.phrases) AddUnique(both.phrases, phrase);
+        const EnglishForms second =
+            ReadEnglishPart(part.substr(orWord + 5), headword, translationHasGroup);
+        for (const std::u32string& phrase : second.phrases)
+            AddUnique(both.phrases, phrase);
         both.leftOutParallelGroup = both.leftOutParallelGroup || second.leftOutParallelGroup;
         return both;
     }
@@ -115,21 +107,27 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
     for (const std::u32string& token : OuterTokens(part)) {
         const std::size_t open = token.find('(');
         if (open == 0 && token.back() == ')') {
-            const std::u32string_view inside = TrimBlanks(std::u32string_view(token).substr(1, token.size() - 2));
+            const std::u32string_view inside =
+                TrimBlanks(std::u32string_view(token).substr(1, token.size() - 2));
             if (inside.starts_with(U"или ")) {
                 // "(или jolly)" after "gay": an alternative for as many words as it has.
                 std::vector<Words> more;
                 for (const std::u32string& choice : SplitOutside(inside.substr(4), ',')) {
                     const Words replacement = SplitWords(choice);
-                    if (replacement.empty() || ContainsCyrillic(choice)) continue;
+                    if (replacement.empty() || ContainsCyrillic(choice))
+                        continue;
                     for (const Words& v : variants) {
-                        if (v.size() < replacement.size()) continue;
+                        if (v.size() < replacement.size())
+                            continue;
                         // "to dress down (или to trim)": an alternative that begins with a word
                         // of the phrase replaces everything from that word on.
                         std::size_t keep = v.size() - replacement.size();
-                        const auto article = [](std::u32string_view w) { return w == U"a" || w == U"an"; };
+                        const auto article = [](std::u32string_view w) {
+                            return w == U"a" || w == U"an";
+                        };
                         for (std::size_t p = v.size(); p-- > 0;) {
-                            if (v[p] == replacement.front() || (article(v[p]) && article(replacement.front()))) {
+                            if (v[p] == replacement.front() ||
+                                (article(v[p]) && article(replacement.front()))) {
                                 keep = p;
                                 break;
                             }
@@ -140,14 +138,18 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
                     }
                 }
                 for (Words& m : more) {
-                    if (variants.size() < kMaxForms) variants.push_back(std::move(m));
+                    if (variants.size() < kMaxForms)
+                        variants.push_back(std::move(m));
                 }
                 continue;
             }
-            if (ContainsCyrillic(inside)) continue;  // a note of the dictionary
+            if (ContainsCyrillic(inside))
+                continue;  // a note of the dictionary
             const Words optional = SplitWords(inside);
-            if (translationHasGroup) result.leftOutParallelGroup = true;
-            if (optional.empty() || translationHasGroup || optional.size() > 2) continue;
+            if (translationHasGroup)
+                result.leftOutParallelGroup = true;
+            if (optional.empty() || translationHasGroup || optional.size() > 2)
+                continue;
             const std::size_t count = variants.size();
             for (std::size_t i = 0; i < count && variants.size() < kMaxForms; ++i) {
                 Words with = variants[i];
@@ -159,9 +161,11 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
         if (open != std::u32string::npos) {
             // An optional ending: "way(s)".
             const std::size_t close = token.find(')', open);
-            if (close == std::u32string::npos) return {};
+            if (close == std::u32string::npos)
+                return {};
             const std::u32string inside = token.substr(open + 1, close - open - 1);
-            if (ContainsCyrillic(inside)) return {};
+            if (ContainsCyrillic(inside))
+                return {};
             const std::u32string without = token.substr(0, open) + token.substr(close + 1);
             const std::u32string with = token.substr(0, open) + inside + token.substr(close + 1);
             const std::size_t count = variants.size();
@@ -175,7 +179,8 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
             }
             continue;
         }
-        for (Words& v : variants) v.push_back(ExpandInitial(token, headword));
+        for (Words& v : variants)
+            v.push_back(ExpandInitial(token, headword));
     }
 
     std::vector<std::u32string>& forms = result.phrases;
@@ -194,7 +199,8 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
         if (marked.size() > 1) {
             for (const std::u32string& piece : marked) {
                 std::u32string form = TidyEnglish(piece);
-                if (!form.empty() && ContainsLatin(form) && !ContainsCyrillic(form)) AddUnique(forms, std::move(form));
+                if (!form.empty() && ContainsLatin(form) && !ContainsCyrillic(form))
+                    AddUnique(forms, std::move(form));
             }
             continue;
         }
@@ -206,10 +212,12 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
             alike = !first.empty() && !words.empty() && words.front() == first.front() &&
                     first.size() > 1 && words.size() > 1;
         }
-        if (!alike) pieces = {phrase};
+        if (!alike)
+            pieces = {phrase};
         for (const std::u32string& piece : pieces) {
             std::u32string form = TidyEnglish(piece);
-            if (form.empty() || ContainsCyrillic(form) || !ContainsLatin(form)) continue;
+            if (form.empty() || ContainsCyrillic(form) || !ContainsLatin(form))
+                continue;
             AddUnique(forms, std::move(form));
         }
     }
@@ -219,12 +227,15 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
 bool IsPhrasalVerb(std::u32string_view phrase, std::u32string_view headword) {
     const Words words = SplitWords(phrase);
     const Words head = SplitWords(headword);
-    if (head.empty() || words.size() <= head.size() || words.size() > head.size() + 3) return false;
+    if (head.empty() || words.size() <= head.size() || words.size() > head.size() + 3)
+        return false;
     for (std::size_t i = 0; i < head.size(); ++i) {
-        if (Lower(words[i]) != Lower(head[i])) return false;
+        if (Lower(words[i]) != Lower(head[i]))
+            return false;
     }
     for (std::size_t i = head.size(); i < words.size(); ++i) {
-        if (!IsParticle(words[i])) return false;
+        if (!IsParticle(words[i]))
+            return false;
     }
     return true;
 }

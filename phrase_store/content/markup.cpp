@@ -10,7 +10,8 @@ std::u32string RemoveDelimited(std::u32string_view text, char32_t open, char32_t
     int depth = 0;
     for (const char32_t c : text) {
         if (c == open) {
-            if (depth == 0 && !out.empty() && !IsBlank(out.back())) out.push_back(' ');
+            if (depth == 0 && !out.empty() && !IsBlank(out.back()))
+                out.push_back(' ');
             ++depth;
         } else if (c == close && depth > 0) {
             --depth;
@@ -21,25 +22,32 @@ std::u32string RemoveDelimited(std::u32string_view text, char32_t open, char32_t
     return out;
 }
 
-bool IsLabelChar(char32_t c) { return IsLetter(c) || c == '-'; }
+bool IsLabelChar(char32_t c) {
+    return IsLetter(c) || c == '-';
+}
 
 // The label at position i ("_разг.", "_II"), as its length; 0 when there is none.
 std::size_t LabelLength(std::u32string_view text, std::size_t i) {
-    if (text[i] != '_') return 0;
+    if (text[i] != '_')
+        return 0;
     std::size_t end = i + 1;
-    while (end < text.size() && IsLabelChar(text[end])) ++end;
-    if (end == i + 1) return 0;
-    while (end < text.size() && (text[end] == '.' || text[end] == ':')) ++end;  // also "_p.."
+    while (end < text.size() && IsLabelChar(text[end]))
+        ++end;
+    if (end == i + 1)
+        return 0;
+    while (end < text.size() && (text[end] == '.' || text[end] == ':'))
+        ++end;  // also "_p.."
     return end - i;
 }
 
 bool IsPartOfSpeechLabel(std::u32string_view label) {
     static const std::u32string labels[] = {
-        U"_n.", U"_a.", U"_v.", U"_adv.", U"_prep.", U"_cj.", U"_conj.", U"_pron.",
-        U"_interj.", U"_num.", U"_n-card.", U"_n-ord.", U"_pref.", U"_suff.", U"_predic.",
-        U"_attr.", U"_p.", U"_p-p.", U"_pres-p.", U"_pl."};
+        U"_n.",      U"_a.",      U"_v.",   U"_adv.",    U"_prep.",   U"_cj.",   U"_conj.",
+        U"_pron.",   U"_interj.", U"_num.", U"_n-card.", U"_n-ord.",  U"_pref.", U"_suff.",
+        U"_predic.", U"_attr.",   U"_p.",   U"_p-p.",    U"_pres-p.", U"_pl."};
     for (const auto& l : labels) {
-        if (label == l) return true;
+        if (label == l)
+            return true;
     }
     return false;
 }
@@ -47,22 +55,30 @@ bool IsPartOfSpeechLabel(std::u32string_view label) {
 bool IsReferenceWord(std::u32string_view word) {
     // Words that may stand inside a reference's target: English words, numbers, roman
     // numerals, "и", "тж." and the punctuation between them.
-    if (word == U"и" || word == U"или" || word == U"тж." || word == U"тж" || word == U"-") return true;
+    if (word == U"и" || word == U"или" || word == U"тж." || word == U"тж" || word == U"-")
+        return true;
     // A lettered sense of the target: "= carry over б".
-    if (!word.empty() && IsCyrillic(word[0]) && (word.size() == 1 || (word.size() == 2 && (word[1] == ')' || word[1] == ',' || word[1] == ';')))) {
+    if (!word.empty() && IsCyrillic(word[0]) &&
+        (word.size() == 1 ||
+         (word.size() == 2 && (word[1] == ')' || word[1] == ',' || word[1] == ';')))) {
         return true;
     }
     for (const char32_t c : word) {
-        if (IsCyrillic(c)) return false;
+        if (IsCyrillic(c))
+            return false;
     }
     return true;
 }
 
 }  // namespace
 
-std::u32string RemoveBraces(std::u32string_view text) { return RemoveDelimited(text, '{', '}'); }
+std::u32string RemoveBraces(std::u32string_view text) {
+    return RemoveDelimited(text, '{', '}');
+}
 
-std::u32string RemoveBrackets(std::u32string_view text) { return RemoveDelimited(text, '[', ']'); }
+std::u32string RemoveBrackets(std::u32string_view text) {
+    return RemoveDelimited(text, '[', ']');
+}
 
 std::u32string RemoveLabelledGroups(std::u32string_view text) {
     std::u32string out(text);
@@ -76,7 +92,8 @@ std::u32string RemoveLabelledGroups(std::u32string_view text) {
         const std::u32string_view inside(out.data() + open + 1, close - open - 1);
         bool labelled = false;
         for (std::size_t i = 0; i < inside.size(); ++i) {
-            if (LabelLength(inside, i) > 0) labelled = true;
+            if (LabelLength(inside, i) > 0)
+                labelled = true;
         }
         if (labelled) {
             out.erase(open, close - open + 1);
@@ -89,8 +106,10 @@ std::u32string RemoveLabelledGroups(std::u32string_view text) {
         }
     }
     for (char32_t& c : out) {
-        if (c == U'\x1') c = '(';
-        if (c == U'\x2') c = ')';
+        if (c == U'\x1')
+            c = '(';
+        if (c == U'\x2')
+            c = ')';
     }
     return out;
 }
@@ -99,11 +118,13 @@ std::u32string LeadingPartOfSpeech(std::u32string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (const std::size_t length = LabelLength(text, i)) {
             const std::u32string_view label = text.substr(i, length);
-            if (IsPartOfSpeechLabel(label)) return std::u32string(label);
+            if (IsPartOfSpeechLabel(label))
+                return std::u32string(label);
             i += length - 1;
             continue;
         }
-        if (IsCyrillic(text[i]) || IsLatin(text[i])) return {};  // a translation began
+        if (IsCyrillic(text[i]) || IsLatin(text[i]))
+            return {};  // a translation began
     }
     return {};
 }
@@ -112,15 +133,21 @@ std::u32string RemoveUnmarkedLabels(std::u32string_view text) {
     std::u32string out;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && IsBlank(text[i])) out.push_back(text[i++]);
+        while (i < text.size() && IsBlank(text[i]))
+            out.push_back(text[i++]);
         std::size_t end = i;
-        while (end < text.size() && !IsBlank(text[end])) ++end;
+        while (end < text.size() && !IsBlank(text[end]))
+            ++end;
         const std::u32string_view word = text.substr(i, end - i);
-        if (word.empty()) break;
+        if (word.empty())
+            break;
         const bool label = word.front() == '_';
-        const bool unmarked = word == U"int" || word == U"part" || word == U"pers" || word == U"poss" || word == U"prop";
-        if (!label && !unmarked) break;
-        if (label) out.append(word);
+        const bool unmarked = word == U"int" || word == U"part" || word == U"pers" ||
+                              word == U"poss" || word == U"prop";
+        if (!label && !unmarked)
+            break;
+        if (label)
+            out.append(word);
         i = end;
     }
     out.append(text.substr(i));
@@ -132,15 +159,19 @@ std::u32string RemoveLabels(std::u32string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (const std::size_t length = LabelLength(text, i)) {
-            if (!out.empty() && !IsBlank(out.back())) out.push_back(' ');
+            if (!out.empty() && !IsBlank(out.back()))
+                out.push_back(' ');
             i += length - 1;
             // "_p. и _p-p.": the "и" between two labels goes with them.
             std::size_t next = i + 1;
-            while (next < text.size() && IsBlank(text[next])) ++next;
+            while (next < text.size() && IsBlank(text[next]))
+                ++next;
             if (text.substr(next).starts_with(U"и ")) {
                 std::size_t after = next + 2;
-                while (after < text.size() && IsBlank(text[after])) ++after;
-                if (after < text.size() && LabelLength(text, after) > 0) i = after - 1;
+                while (after < text.size() && IsBlank(text[after]))
+                    ++after;
+                if (after < text.size() && LabelLength(text, after) > 0)
+                    i = after - 1;
             }
             continue;
         }
@@ -151,17 +182,7 @@ std::u32string RemoveLabels(std::u32string_view text) {
 
 std::u32string RemoveCrossReferences(std::u32string_view text) {
     // Work word by word; a reference runs from its marker over the words of its target.
-    std::vector<std::u32string> words;
-    std::u32string word;
-    for (const char32_t c : text) {
-        if (IsBlank(c)) {
-            if (!word.empty()) words.push_back(std::move(word));
-            word.clear();
-        } else {
-            word.push_back(c);
-        }
-    }
-    if (!word.empty()) words.push_back(std::move(word));
+    const std::vector<std::u32string> words = SplitWords(text);
 
     std::u32string out;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -179,28 +200,34 @@ std::u32string RemoveCrossReferences(std::u32string_view text) {
         const bool equals = w == U"=" && i + 1 < words.size() && ContainsLatin(words[i + 1]);
         const bool marker = w == U"см." || w == U"ср." || equals || formOf;
         if (!marker) {
-            if (!out.empty()) out.push_back(' ');
+            if (!out.empty())
+                out.push_back(' ');
             out += words[i];
             continue;
         }
         std::size_t j = i + 1;
-        if (j < words.size() && (words[j] == U"тж." || words[j] == U"тж")) ++j;
+        if (j < words.size() && (words[j] == U"тж." || words[j] == U"тж"))
+            ++j;
         std::size_t closing = 0;  // parentheses the target closes
         // The target is a word or two; an example that follows it opens with "to".
         while (j < words.size() && IsReferenceWord(words[j]) && !(j > i + 1 && words[j] == U"to")) {
             for (const char32_t c : words[j]) {
-                if (c == ')') ++closing;
+                if (c == ')')
+                    ++closing;
             }
             ++j;
             const char32_t last = words[j - 1].back();
-            if (last == ';' || last == ')') break;
+            if (last == ';' || last == ')')
+                break;
         }
-        if (!out.empty()) out.push_back(' ');
+        if (!out.empty())
+            out.push_back(' ');
         out += prefix;
         // Keep what ends the reference's clause: its semicolon and closing parentheses.
         if (j > i + 1) {
             const std::u32string& lastWord = words[j - 1];
-            if (lastWord.back() == ';') out.push_back(';');
+            if (lastWord.back() == ';')
+                out.push_back(';');
             out.append(closing, ')');
         }
         i = j - 1;
@@ -215,11 +242,15 @@ std::vector<std::u32string> SplitOutside(std::u32string_view text, char32_t sepa
     bool quoted = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
-        if (c == '(') ++depth;
-        if (c == ')' && depth > 0) --depth;
-        if (c == '"') quoted = !quoted;
+        if (c == '(')
+            ++depth;
+        if (c == ')' && depth > 0)
+            --depth;
+        if (c == '"')
+            quoted = !quoted;
         // "9,00", "45,36 кг": a decimal comma divides nothing.
-        const bool decimal = c == ',' && i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
+        const bool decimal = c == ',' && i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) &&
+                             IsDigit(text[i + 1]);
         if (c == separator && depth == 0 && !quoted && !decimal) {
             parts.push_back(std::move(current));
             current.clear();
@@ -237,15 +268,19 @@ std::vector<std::u32string> OuterTokens(std::u32string_view text) {
     int depth = 0;
     for (const char32_t c : text) {
         if (IsBlank(c) && depth == 0) {
-            if (!current.empty()) tokens.push_back(std::move(current));
+            if (!current.empty())
+                tokens.push_back(std::move(current));
             current.clear();
             continue;
         }
-        if (c == '(') ++depth;
-        if (c == ')' && depth > 0) --depth;
+        if (c == '(')
+            ++depth;
+        if (c == ')' && depth > 0)
+            --depth;
         current.push_back(c);
     }
-    if (!current.empty()) tokens.push_back(std::move(current));
+    if (!current.empty())
+        tokens.push_back(std::move(current));
     return tokens;
 }
 
@@ -253,9 +288,12 @@ bool IsBalanced(std::u32string_view text) {
     int depth = 0;
     int quotes = 0;
     for (const char32_t c : text) {
-        if (c == '(') ++depth;
-        if (c == ')' && --depth < 0) return false;
-        if (c == '"') ++quotes;
+        if (c == '(')
+            ++depth;
+        if (c == ')' && --depth < 0)
+            return false;
+        if (c == '"')
+            ++quotes;
     }
     return depth == 0 && quotes % 2 == 0;
 }

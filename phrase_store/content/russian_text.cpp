@@ -12,9 +12,6 @@ namespace {
 
 using Words = RussianWords;
 
-Words SplitWords(std::u32string_view text) { return SplitRussianWords(text); }
-std::u32string JoinWords(const Words& words) { return JoinRussianWords(words); }
-
 bool StartsWithAny(std::u32string_view text, std::initializer_list<std::u32string_view> prefixes) {
     return std::any_of(prefixes.begin(), prefixes.end(),
                        [&](std::u32string_view p) { return text.starts_with(p); });
@@ -23,31 +20,44 @@ bool StartsWithAny(std::u32string_view text, std::initializer_list<std::u32strin
 // A parenthesised note that is no translation: usage and grammar notes, references, English.
 bool IsNoteGroup(std::u32string_view inside) {
     inside = TrimBlanks(inside);
-    if (!std::any_of(inside.begin(), inside.end(), IsLetter)) return true;  // "()", "(!)", "(1)"
-    if (ContainsLatin(inside)) return true;
-    if (IsPreposition(inside)) return true;  // "зависеть (от)": the preposition it governs
-    for (std::u32string_view grammar : {U"употр.", U"форм", U"сущ.", U"прил.", U"нареч.", U"мн. ч.", U"ед. ч.", U" гл.", U"предл."}) {
-        if (inside.find(grammar) != std::u32string_view::npos) return true;  // "(с сущ. во мн. ч.)"
+    if (!std::any_of(inside.begin(), inside.end(), IsLetter))
+        return true;  // "()", "(!)", "(1)"
+    if (ContainsLatin(inside))
+        return true;
+    if (IsPreposition(inside))
+        return true;  // "зависеть (от)": the preposition it governs
+    for (std::u32string_view grammar : {U"употр.", U"форм", U"сущ.", U"прил.", U"нареч.", U"мн. ч.",
+                                        U"ед. ч.", U" гл.", U"предл."}) {
+        if (inside.find(grammar) != std::u32string_view::npos)
+            return true;  // "(с сущ. во мн. ч.)"
     }
-    return StartsWithAny(inside, {U"тк.", U"тк ", U"только ", U"обыкн.", U"тж.", U"преим.",
-                                  U"употр.", U"часто ", U"особ.", U"мн.", U"ед.", U"напр.",
-                                  U"см.", U"ср.", U"букв.", U"сокр.", U"разг.", U"иногда ",
-                                  U"редко ", U"чаще ", U"ирон.", U"шутл.", U"уст.", U"множ.",
-                                  U"род.", U"дат.", U"вин.", U"твор.", U"предл.", U"с инф.",
-                                  U"в сочетании", U"в сочет", U"перен.", U"грам."});
+    return StartsWithAny(
+        inside, {U"тк.",    U"тк ",    U"только ",     U"обыкн.",  U"тж.",    U"преим.", U"употр.",
+                 U"часто ", U"особ.",  U"мн.",         U"ед.",     U"напр.",  U"см.",    U"ср.",
+                 U"букв.",  U"сокр.",  U"разг.",       U"иногда ", U"редко ", U"чаще ",  U"ирон.",
+                 U"шутл.",  U"уст.",   U"множ.",       U"род.",    U"дат.",   U"вин.",   U"твор.",
+                 U"предл.", U"с инф.", U"в сочетании", U"в сочет", U"перен.", U"грам."});
 }
 
 // "(источника, начала и т.п. - to)", "(with - кем-л.)": a note that names the English
 // preposition beside its Russian; the Russian side stays as a clarifying note.
 std::u32string RussianSideOfNote(std::u32string_view inside) {
     const std::size_t dash = inside.find(U" - ");
-    if (dash == std::u32string_view::npos || inside.find(U" - ", dash + 1) != std::u32string_view::npos) return {};
+    if (dash == std::u32string_view::npos ||
+        inside.find(U" - ", dash + 1) != std::u32string_view::npos)
+        return {};
     const std::u32string_view left = TrimBlanks(inside.substr(0, dash));
     const std::u32string_view right = TrimBlanks(inside.substr(dash + 3));
-    const auto russianOnly = [](std::u32string_view t) { return ContainsCyrillic(t) && !ContainsLatin(t); };
-    const auto englishOnly = [](std::u32string_view t) { return ContainsLatin(t) && !ContainsCyrillic(t); };
-    if (russianOnly(left) && englishOnly(right)) return std::u32string(left);
-    if (englishOnly(left) && russianOnly(right)) return std::u32string(right);
+    const auto russianOnly = [](std::u32string_view t) {
+        return ContainsCyrillic(t) && !ContainsLatin(t);
+    };
+    const auto englishOnly = [](std::u32string_view t) {
+        return ContainsLatin(t) && !ContainsCyrillic(t);
+    };
+    if (russianOnly(left) && englishOnly(right))
+        return std::u32string(left);
+    if (englishOnly(left) && russianOnly(right))
+        return std::u32string(right);
     return {};
 }
 
@@ -58,24 +68,31 @@ std::u32string WithoutEdgeGroups(std::u32string_view text) {
         int depth = 0;
         std::size_t i = bare.size();
         while (i-- > 0) {
-            if (bare[i] == ')') ++depth;
-            if (bare[i] == '(' && --depth == 0) break;
+            if (bare[i] == ')')
+                ++depth;
+            if (bare[i] == '(' && --depth == 0)
+                break;
         }
-        if (i != std::u32string_view::npos && i > 0 && IsBlank(bare[i - 1])) bare = bare.substr(0, i);
+        if (i != std::u32string_view::npos && i > 0 && IsBlank(bare[i - 1]))
+            bare = bare.substr(0, i);
     }
     if (!bare.empty() && bare.front() == '(') {
         const std::size_t close = bare.find(')');
-        if (close != std::u32string_view::npos && close + 1 < bare.size() && IsBlank(bare[close + 1]) &&
+        if (close != std::u32string_view::npos && close + 1 < bare.size() &&
+            IsBlank(bare[close + 1]) &&
             bare.substr(1, close - 1).find('(') == std::u32string_view::npos) {
             bare = bare.substr(close + 1);
         }
     }
     bare = TrimBlanks(bare);
-    if (bare.size() == TrimBlanks(text).size()) return {};
+    if (bare.size() == TrimBlanks(text).size())
+        return {};
     return CollapseBlanks(bare);
 }
 
-bool IsLowerCyrillic(char32_t c) { return (c >= U'а' && c <= U'я') || c == U'ё'; }
+bool IsLowerCyrillic(char32_t c) {
+    return (c >= U'а' && c <= U'я') || c == U'ё';
+}
 
 // Removes the note groups of a text (outer groups only, with what they hold) and marks the
 // optional endings ("изменять(ся)") for expansion: each becomes \x1 ending \x2.
@@ -94,8 +111,10 @@ std::u32string CleanGroups(std::u32string_view text, bool dropAll, bool& unbalan
         int depth = 0;
         std::size_t close = i;
         for (; close < text.size(); ++close) {
-            if (text[close] == '(') ++depth;
-            if (text[close] == ')' && --depth == 0) break;
+            if (text[close] == '(')
+                ++depth;
+            if (text[close] == ')' && --depth == 0)
+                break;
         }
         if (close == text.size()) {
             unbalanced = true;
@@ -109,7 +128,8 @@ std::u32string CleanGroups(std::u32string_view text, bool dropAll, bool& unbalan
         const bool apartEnding = (inside == U"-ся" || inside == U"-сь") && out.size() > 1 &&
                                  IsBlank(out.back()) && IsCyrillic(out[out.size() - 2]);
         if (ending || apartEnding) {
-            if (apartEnding) out.pop_back();
+            if (apartEnding)
+                out.pop_back();
             out.push_back(U'\x1');
             out.append(apartEnding ? inside.substr(1) : inside);
             out.push_back(U'\x2');
@@ -121,12 +141,17 @@ std::u32string CleanGroups(std::u32string_view text, bool dropAll, bool& unbalan
             out.append(U"(").append(russian).append(U")");
         } else if (dropAll || IsNoteGroup(inside)) {
             // Dropped; a blank keeps the words around it apart.
-            if (!out.empty() && !IsBlank(out.back())) out.push_back(' ');
+            if (!out.empty() && !IsBlank(out.back()))
+                out.push_back(' ');
         } else {
             // What a removed reference leaves at a group's edges goes: "(тротуара; )".
             std::u32string_view kept = TrimBlanks(inside);
-            while (!kept.empty() && (kept.back() == ';' || kept.back() == ',' || IsBlank(kept.back()))) kept.remove_suffix(1);
-            while (!kept.empty() && (kept.front() == ';' || kept.front() == ',' || IsBlank(kept.front()))) kept.remove_prefix(1);
+            while (!kept.empty() &&
+                   (kept.back() == ';' || kept.back() == ',' || IsBlank(kept.back())))
+                kept.remove_suffix(1);
+            while (!kept.empty() &&
+                   (kept.front() == ';' || kept.front() == ',' || IsBlank(kept.front())))
+                kept.remove_prefix(1);
             out.append(U"(").append(kept).append(U")");
         }
         i = close;
@@ -136,7 +161,8 @@ std::u32string CleanGroups(std::u32string_view text, bool dropAll, bool& unbalan
 
 // The forms of a text with marked endings: all endings left out, then all put in.
 std::vector<std::u32string> ExpandEndings(std::u32string_view text) {
-    if (text.find(U'\x1') == std::u32string_view::npos) return {std::u32string(text)};
+    if (text.find(U'\x1') == std::u32string_view::npos)
+        return {std::u32string(text)};
     std::u32string without, with;
     bool inEnding = false;
     for (const char32_t c : text) {
@@ -146,7 +172,8 @@ std::vector<std::u32string> ExpandEndings(std::u32string_view text) {
             inEnding = false;
         } else {
             with.push_back(c);
-            if (!inEnding) without.push_back(c);
+            if (!inEnding)
+                without.push_back(c);
         }
     }
     return {without, with};
@@ -157,12 +184,14 @@ std::u32string TidyEnds(std::u32string_view text) {
     // Dashes that join an example to its translation, and stray punctuation at the ends.
     while (!text.empty() && (text.front() == '-' || text.front() == ',' || text.front() == ':' ||
                              text.front() == U'—' || IsBlank(text.front()))) {
-        if (text.front() == '-' && text.size() > 1 && IsLetter(text[1])) break;  // "-ая"
+        if (text.front() == '-' && text.size() > 1 && IsLetter(text[1]))
+            break;  // "-ая"
         text.remove_prefix(1);
     }
-    while (!text.empty() && (text.back() == ',' || text.back() == ':' || text.back() == ';' ||
-                             IsBlank(text.back()) ||
-                             (text.back() == '-' && text.size() > 1 && IsBlank(text[text.size() - 2])))) {
+    while (!text.empty() &&
+           (text.back() == ',' || text.back() == ':' || text.back() == ';' ||
+            IsBlank(text.back()) ||
+            (text.back() == '-' && text.size() > 1 && IsBlank(text[text.size() - 2])))) {
         text.remove_suffix(1);
     }
     return CollapseBlanks(text);
@@ -185,15 +214,17 @@ bool HasEnglishWords(std::u32string_view text) {
             continue;
         }
         std::size_t end = i;
-        while (end < text.size() && IsLatin(text[end])) ++end;
+        while (end < text.size() && IsLatin(text[end]))
+            ++end;
         const std::u32string_view run = text.substr(i, end - i);
-        const bool joinedToCyrillic = (i > 0 && IsCyrillic(text[i - 1])) ||
-                                      (end < text.size() && IsCyrillic(text[end]));
+        const bool joinedToCyrillic =
+            (i > 0 && IsCyrillic(text[i - 1])) || (end < text.size() && IsCyrillic(text[end]));
         const bool roman = std::all_of(run.begin(), run.end(), [](char32_t c) {
             return c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C' || c == 'M';
         });
         const bool singleCapital = run.size() == 1 && run[0] >= 'A' && run[0] <= 'Z';
-        if (joinedToCyrillic || !(roman || singleCapital)) return true;
+        if (joinedToCyrillic || !(roman || singleCapital))
+            return true;
         i = end;
     }
     return false;
@@ -202,7 +233,8 @@ bool HasEnglishWords(std::u32string_view text) {
 bool IntroducesPrepositions(std::u32string_view text) {
     // "указывает на ...", "в пространств. значении указывает на": within the first clause.
     const std::size_t at = text.find(U"указывает на");
-    return at != std::u32string_view::npos && text.substr(0, at).find_first_of(U";:") == std::u32string_view::npos;
+    return at != std::u32string_view::npos &&
+           text.substr(0, at).find_first_of(U";:") == std::u32string_view::npos;
 }
 
 bool IsDescription(std::u32string_view text) {
@@ -210,24 +242,75 @@ bool IsDescription(std::u32string_view text) {
     // Each opening is a whole word or words: "служит" opens a description, "служить" does not.
     const auto opens = [&](std::initializer_list<std::u32string_view> openings) {
         return std::any_of(openings.begin(), openings.end(), [&](std::u32string_view o) {
-            if (!text.starts_with(o)) return false;
+            if (!text.starts_with(o))
+                return false;
             return text.size() == o.size() || !IsLetter(o.back()) || !IsLetter(text[o.size()]);
         });
     };
-    return opens(
-        {U"указывает", U"употр.", U"передаётся", U"передается", U"выражает",
-         U"означает", U"в сочетании", U"в сочетаниях", U"глагол-связка", U"служит", U"придаёт",
-         U"вводит", U"в выражениях", U"в обороте", U"в предикативных", U"усиливает", U"образует",
-         U"в знач.", U"в значении", U"в сложных словах", U"в сложн.", U"в составе", U"первая часть сложн",
-         U"вторая часть сложн", U"часть сложных", U"суффикс ", U"префикс ", U"приставка ", U"уменьш. от",
-         U"ласк. от", U"сокр. от", U"вспомогательный глагол",
-         U"модальный глагол", U"безличная форма", U"в вопросительных", U"в отрицательных",
-         U"в утвердительных", U"в восклицательных", U"в придаточных", U"в функции",
-         U"в конструкции", U"в конструкциях", U"в разговорной речи", U"в эллиптических",
-         U"с последующим", U"в _", U"мн. ч.", U"ед. ч.", U"тж. ", U"см.",
-         U"ср.", U"название ", U"не переводится", U"соответствует", U"выражение ", U"выражения ",
-         U"употребляется", U"чаще всего", U"тк. ", U"часто не ", U"восклицание, ", U"восклицания, ", U"сочетания типа",
-         U"сочетание типа"}) ||
+    return opens({U"указывает",
+                  U"употр.",
+                  U"передаётся",
+                  U"передается",
+                  U"выражает",
+                  U"означает",
+                  U"в сочетании",
+                  U"в сочетаниях",
+                  U"глагол-связка",
+                  U"служит",
+                  U"придаёт",
+                  U"вводит",
+                  U"в выражениях",
+                  U"в обороте",
+                  U"в предикативных",
+                  U"усиливает",
+                  U"образует",
+                  U"в знач.",
+                  U"в значении",
+                  U"в сложных словах",
+                  U"в сложн.",
+                  U"в составе",
+                  U"первая часть сложн",
+                  U"вторая часть сложн",
+                  U"часть сложных",
+                  U"суффикс ",
+                  U"префикс ",
+                  U"приставка ",
+                  U"уменьш. от",
+                  U"ласк. от",
+                  U"сокр. от",
+                  U"вспомогательный глагол",
+                  U"модальный глагол",
+                  U"безличная форма",
+                  U"в вопросительных",
+                  U"в отрицательных",
+                  U"в утвердительных",
+                  U"в восклицательных",
+                  U"в придаточных",
+                  U"в функции",
+                  U"в конструкции",
+                  U"в конструкциях",
+                  U"в разговорной речи",
+                  U"в эллиптических",
+                  U"с последующим",
+                  U"в _",
+                  U"мн. ч.",
+                  U"ед. ч.",
+                  U"тж. ",
+                  U"см.",
+                  U"ср.",
+                  U"название ",
+                  U"не переводится",
+                  U"соответствует",
+                  U"выражение ",
+                  U"выражения ",
+                  U"употребляется",
+                  U"чаще всего",
+                  U"тк. ",
+                  U"часто не ",
+                  U"восклицание, ",
+                  U"восклицания, ",
+                  U"сочетания типа",
+                  U"сочетание типа"}) ||
            text.find(U"не переводится") != std::u32string_view::npos;
 }
 
@@ -251,21 +334,24 @@ std::vector<std::u32string> ExpandOrGroups(std::u32string_view text) {
             const std::u32string before = CollapseBlanks(t.substr(0, open));
             const std::u32string after = t.substr(close + 1);
             next.push_back(before + after);
-            const Words head = SplitWords(before);
-            for (const std::u32string& choice : SplitOutside(t.substr(open + 5, close - open - 5), ',')) {
-                const Words replacement = SplitWords(choice);
-                if (replacement.empty() || replacement.size() > head.size()) continue;
-                Words changed(head.begin(), head.end() - static_cast<std::ptrdiff_t>(replacement.size()));
+            const Words head = SplitRussianWords(before);
+            for (const std::u32string& choice :
+                 SplitOutside(t.substr(open + 5, close - open - 5), ',')) {
+                const Words replacement = SplitRussianWords(choice);
+                if (replacement.empty() || replacement.size() > head.size())
+                    continue;
+                Words changed(head.begin(),
+                              head.end() - static_cast<std::ptrdiff_t>(replacement.size()));
                 changed.insert(changed.end(), replacement.begin(), replacement.end());
-                next.push_back(JoinWords(changed) + after);
+                next.push_back(JoinRussianWords(changed) + after);
             }
         }
         texts = std::move(next);
-        if (!expanded) break;
+        if (!expanded)
+            break;
     }
     return texts;
 }
-
 
 // "как прил. каждый, всякий": the part of speech the translations are given for goes.
 std::u32string_view WithoutUseNote(std::u32string_view text) {
@@ -274,8 +360,8 @@ std::u32string_view WithoutUseNote(std::u32string_view text) {
     bool stripped = true;
     while (stripped) {
         stripped = false;
-        for (std::u32string_view note : {U"как прил.", U"как сущ.", U"как нареч.", U"как мест.", U"как числ.",
-                                         U"обыкн.", U"преим.", U"особ."}) {
+        for (std::u32string_view note : {U"как прил.", U"как сущ.", U"как нареч.", U"как мест.",
+                                         U"как числ.", U"обыкн.", U"преим.", U"особ."}) {
             if (text.starts_with(note)) {
                 text = TrimBlanks(text.substr(note.size()));
                 stripped = true;
@@ -290,7 +376,8 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
     bool unbalanced = false;
     const std::u32string cleaned =
         FixLookalikes(CleanGroups(CollapseBlanks(text), options.dropGroups, unbalanced), true);
-    if (unbalanced) return {};
+    if (unbalanced)
+        return {};
 
     CommaOptions commas;
     commas.keepCommas = options.keepCommas;
@@ -301,48 +388,60 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
     // A description runs over the commas that follow it ("употр. перед little, few, good"); only
     // a preposition sense keeps the prepositions it names at its end.
     const bool described = !fragments.empty() && IsDescription(fragments.front());
-    if (described && !options.prepositionSense) return {};
+    if (described && !options.prepositionSense)
+        return {};
 
     std::vector<std::u32string> alternatives;
     const auto add = [&](std::u32string alternative) {
-        if (alternative.empty()) return;
-        if (std::find(alternatives.begin(), alternatives.end(), alternative) != alternatives.end()) return;
+        if (alternative.empty())
+            return;
+        if (std::find(alternatives.begin(), alternatives.end(), alternative) != alternatives.end())
+            return;
         alternatives.push_back(std::move(alternative));
     };
     for (const std::u32string& fragment : fragments) {
         const std::u32string tidy = TidyEnds(fragment);
-        if (tidy.empty() || IsFiller(tidy)) continue;
+        if (tidy.empty() || IsFiller(tidy))
+            continue;
         if (options.prepositionSense) {
-            const Words words = SplitWords(tidy);
+            const Words words = SplitRussianWords(tidy);
             if (words.size() > 1 && IsPreposition(words.back())) {
                 add(std::u32string(words.back()));
                 continue;
             }
-            if (described && !(words.size() == 1 && IsPreposition(words.front()))) continue;
+            if (described && !(words.size() == 1 && IsPreposition(words.front())))
+                continue;
         }
-        if (IsDescription(tidy)) continue;
+        if (IsDescription(tidy))
+            continue;
         for (std::u32string form : ExpandEndings(tidy)) {
             form = TidyEnds(form);
             if (form.size() > kMaxFieldLength) {
                 // Too long with its clarifying notes: the translation without them.
                 bool ignored = false;
                 std::u32string bare = TidyEnds(CollapseBlanks(CleanGroups(form, true, ignored)));
-                if (!bare.empty() && bare.size() <= kMaxFieldLength) form = std::move(bare);
+                if (!bare.empty() && bare.size() <= kMaxFieldLength)
+                    form = std::move(bare);
             }
-            if (form.empty() || !IsBalanced(form) || HasEnglishWords(form)) continue;
-            if (!ContainsCyrillic(form)) continue;
-            if (form.front() == '(' && form.back() == ')' && IsBalanced(std::u32string_view(form).substr(1, form.size() - 2))) {
+            if (form.empty() || !IsBalanced(form) || HasEnglishWords(form))
+                continue;
+            if (!ContainsCyrillic(form))
+                continue;
+            if (form.front() == '(' && form.back() == ')' &&
+                IsBalanced(std::u32string_view(form).substr(1, form.size() - 2))) {
                 continue;  // only a note: "(полная форма)"
             }
-            if (form.find(U"см.") != std::u32string::npos || form.find('=') != std::u32string::npos) continue;
+            if (form.find(U"см.") != std::u32string::npos || form.find('=') != std::u32string::npos)
+                continue;
             // A note at either end clarifies the meaning; the bare translation is the one a
             // reader types, so it is a pair of its own as well: "отказаться (от работы и т.п.)"
             // and "отказаться".
             std::u32string bare = WithoutEdgeGroups(form);
             add(std::move(form));
             // "выступающий за (проект, предложение)" has no bare form: a preposition would end it.
-            const Words bareWords = SplitWords(bare);
-            if (!bare.empty() && ContainsCyrillic(bare) && IsBalanced(bare) && !IsPreposition(bareWords.back())) {
+            const Words bareWords = SplitRussianWords(bare);
+            if (!bare.empty() && ContainsCyrillic(bare) && IsBalanced(bare) &&
+                !IsPreposition(bareWords.back())) {
                 add(std::move(bare));
             }
         }
@@ -356,7 +455,8 @@ std::vector<std::u32string> RussianAlternatives(std::u32string_view text, Russia
     std::vector<std::u32string> all;
     for (const std::u32string& variant : ExpandOrGroups(CollapseBlanks(text))) {
         for (std::u32string& alternative : AlternativesOf(variant, options)) {
-            if (std::find(all.begin(), all.end(), alternative) == all.end()) all.push_back(std::move(alternative));
+            if (std::find(all.begin(), all.end(), alternative) == all.end())
+                all.push_back(std::move(alternative));
         }
     }
     return all;

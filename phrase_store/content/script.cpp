@@ -1,26 +1,29 @@
 #include "phrase_store/content/script.h"
 
-#include "phrase_store/content/utf8.h"
-
 #include <utility>
+
+#include "phrase_store/content/utf8.h"
 
 bool ContainsCyrillic(std::u32string_view text) {
     for (const char32_t c : text) {
-        if (IsCyrillic(c)) return true;
+        if (IsCyrillic(c))
+            return true;
     }
     return false;
 }
 
 bool ContainsLatin(std::u32string_view text) {
     for (const char32_t c : text) {
-        if (IsLatin(c)) return true;
+        if (IsLatin(c))
+            return true;
     }
     return false;
 }
 
 char32_t FirstLetter(std::u32string_view text) {
     for (const char32_t c : text) {
-        if (IsLetter(c)) return c;
+        if (IsLetter(c))
+            return c;
     }
     return 0;
 }
@@ -34,7 +37,8 @@ std::u32string CollapseBlanks(std::u32string_view text) {
             pendingBlank = !out.empty();
             continue;
         }
-        if (pendingBlank) out.push_back(' ');
+        if (pendingBlank)
+            out.push_back(' ');
         pendingBlank = false;
         out.push_back(c);
     }
@@ -42,25 +46,31 @@ std::u32string CollapseBlanks(std::u32string_view text) {
 }
 
 std::u32string_view TrimBlanks(std::u32string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
-std::u32string U32(std::string_view utf8) { return DecodeUtf8(utf8); }
+std::u32string U32(std::string_view utf8) {
+    return DecodeUtf8(utf8);
+}
 
 namespace {
 
 // Pairs of letters that look the same: Latin, then Cyrillic.
 constexpr std::pair<char32_t, char32_t> kLookalikes[] = {
-    {'a', U'а'}, {'c', U'с'}, {'e', U'е'}, {'o', U'о'}, {'p', U'р'}, {'x', U'х'}, {'y', U'у'},
-    {'A', U'А'}, {'B', U'В'}, {'C', U'С'}, {'E', U'Е'}, {'H', U'Н'}, {'K', U'К'}, {'M', U'М'},
-    {'O', U'О'}, {'P', U'Р'}, {'T', U'Т'}, {'X', U'Х'}};
+    {'a', U'а'}, {'c', U'с'}, {'e', U'е'}, {'o', U'о'}, {'p', U'р'}, {'x', U'х'},
+    {'y', U'у'}, {'A', U'А'}, {'B', U'В'}, {'C', U'С'}, {'E', U'Е'}, {'H', U'Н'},
+    {'K', U'К'}, {'M', U'М'}, {'O', U'О'}, {'P', U'Р'}, {'T', U'Т'}, {'X', U'Х'}};
 
 char32_t Counterpart(char32_t c, bool toCyrillic) {
     for (const auto& [latin, cyrillic] : kLookalikes) {
-        if (toCyrillic && c == latin) return cyrillic;
-        if (!toCyrillic && c == cyrillic) return latin;
+        if (toCyrillic && c == latin)
+            return cyrillic;
+        if (!toCyrillic && c == cyrillic)
+            return latin;
     }
     return 0;
 }
@@ -88,15 +98,44 @@ std::u32string FixLookalikes(std::u32string_view text, bool toCyrillic) {
             bool all = true;
             for (std::size_t k = i; k < end; ++k) {
                 const bool wrong = toCyrillic ? IsLatin(out[k]) : IsCyrillic(out[k]);
-                if (wrong && Counterpart(out[k], toCyrillic) == 0) all = false;
+                if (wrong && Counterpart(out[k], toCyrillic) == 0)
+                    all = false;
             }
             if (all) {
                 for (std::size_t k = i; k < end; ++k) {
-                    if (toCyrillic ? IsLatin(out[k]) : IsCyrillic(out[k])) out[k] = Counterpart(out[k], toCyrillic);
+                    if (toCyrillic ? IsLatin(out[k]) : IsCyrillic(out[k]))
+                        out[k] = Counterpart(out[k], toCyrillic);
                 }
             }
         }
         i = end;
     }
     return out;
+}
+
+std::vector<std::u32string> SplitWords(std::u32string_view text) {
+    std::vector<std::u32string> words;
+    std::u32string word;
+    for (const char32_t c : text) {
+        if (IsBlank(c)) {
+            if (!word.empty())
+                words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word.push_back(c);
+        }
+    }
+    if (!word.empty())
+        words.push_back(std::move(word));
+    return words;
+}
+
+std::u32string JoinWords(const std::vector<std::u32string>& words) {
+    std::u32string text;
+    for (const auto& w : words) {
+        if (!text.empty())
+            text.push_back(' ');
+        text += w;
+    }
+    return text;
 }

@@ -4,15 +4,24 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-inline bool IsCyrillic(char32_t c) { return c >= 0x400 && c <= 0x4FF; }
+inline bool IsCyrillic(char32_t c) {
+    return c >= 0x400 && c <= 0x4FF;
+}
 inline bool IsLatin(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
            (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
 }
-inline bool IsLetter(char32_t c) { return IsLatin(c) || IsCyrillic(c); }
-inline bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
-inline bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0; }
+inline bool IsLetter(char32_t c) {
+    return IsLatin(c) || IsCyrillic(c);
+}
+inline bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+inline bool IsBlank(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0;
+}
 
 bool ContainsCyrillic(std::u32string_view text);
 bool ContainsLatin(std::u32string_view text);
@@ -21,6 +30,10 @@ char32_t FirstLetter(std::u32string_view text);
 
 // Runs of blanks become one space; none at either end.
 std::u32string CollapseBlanks(std::u32string_view text);
+
+// The words of a text, split at blanks; and words joined by one space.
+std::vector<std::u32string> SplitWords(std::u32string_view text);
+std::u32string JoinWords(const std::vector<std::u32string>& words);
 
 // The text without blanks at either end.
 std::u32string_view TrimBlanks(std::u32string_view text);

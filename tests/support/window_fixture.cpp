@@ -149,6 +149,24 @@ std::vector<platform::Control*> WindowTest::Controls() {
             f.Edit2,   f.Button5, f.Button6, f.Button7, f.Button8, f.Button9};
 }
 
+const std::vector<std::string>& WindowTest::ControlNames() {
+    static const std::vector<std::string> names = {
+        "Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "ImageDorvel", "Label7",
+        "Button1", "Button2", "Button3", "Button4", "Memo1",   "Edit1",       "BitBtn1",
+        "Edit2",   "Button5", "Button6", "Button7", "Button8", "Button9"};
+    return names;
+}
+
+std::set<std::string> WindowTest::VisibleControls() {
+    std::set<std::string> visible;
+    const std::vector<platform::Control*> controls = Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i] != nullptr && controls[i]->Widget()->isVisible())
+            visible.insert(ControlNames()[i]);
+    }
+    return visible;
+}
+
 platform::Control* WindowTest::FocusedControl() {
     const QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr)

@@ -10,6 +10,7 @@
 #include <Qt>
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,10 @@ class WindowTest : public ::testing::Test {
     static platform::Control* FocusedControl();
     // Form1's 20 controls in creation order; a released one is nullptr.
     static std::vector<platform::Control*> Controls();
+    // Their names, in the same order.
+    static const std::vector<std::string>& ControlNames();
+    // The names of the controls shown now.
+    static std::set<std::string> VisibleControls();
 
     FixedRandom random;
 };
