@@ -39,7 +39,8 @@ void CopyTableIntoFreshPages(benchmark::State& state) {
     std::memcpy(image.data(), PhraseTable, size);
     for (auto _ : state) {
         state.PauseTiming();
-        void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* pages =
+            mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         state.ResumeTiming();
         std::memcpy(pages, image.data(), size);
         benchmark::ClobberMemory();

@@ -19,9 +19,11 @@ std::int32_t ReadInt32(const unsigned char* p) {
 
 // Reads one stored string into `field`: its length byte and characters, nothing more.
 bool StoreString(const unsigned char*& cursor, const unsigned char* end, PhraseString& field) {
-    if (cursor == end) return false;
+    if (cursor == end)
+        return false;
     const std::uint8_t length = *cursor;
-    if (length == 0 || length > kPhraseCapacity || end - cursor - 1 < length) return false;
+    if (length == 0 || length > kPhraseCapacity || end - cursor - 1 < length)
+        return false;
     field.length = length;
     std::memcpy(field.chars.data(), cursor + 1, length);
     cursor += 1 + length;
@@ -35,18 +37,22 @@ void ClearRows(std::int32_t count) {
 
 }  // namespace
 
-const PhraseBounds& TableBounds() { return loadedBounds; }
+const PhraseBounds& TableBounds() {
+    return loadedBounds;
+}
 
 LoadOutcome LoadPhraseContent(std::span<const unsigned char> content) {
     using namespace content_format;
-    if (loadedBounds.englishLast > 0) ClearRows(loadedBounds.englishLast);
+    if (loadedBounds.englishLast > 0)
+        ClearRows(loadedBounds.englishLast);
     platform::AdviseHugePages(PhraseTable, sizeof PhraseTable);
 
     if (content.size() < kHeaderSize || std::memcmp(content.data(), kMagic.data(), kMagic.size())) {
         return LoadOutcome::NotAContent;
     }
     const std::int32_t pairs = ReadInt32(content.data() + kPairCountOffset);
-    if (pairs < 0 || pairs > kBuiltPairCount) return LoadOutcome::TooLarge;
+    if (pairs < 0 || pairs > kBuiltPairCount)
+        return LoadOutcome::TooLarge;
     const std::int32_t rows = 2 * pairs;
 
     const unsigned char* cursor = content.data() + kHeaderSize;
@@ -71,8 +77,8 @@ LoadOutcome LoadPhraseContent(std::span<const unsigned char> content) {
     bounds.toBlockFirst = ReadInt32(content.data() + kToBlockFirstOffset);
     bounds.toBlockLast = ReadInt32(content.data() + kToBlockLastOffset);
     const bool emptyBlock = bounds.toBlockLast < bounds.toBlockFirst;
-    const bool blockInside = bounds.toBlockFirst >= bounds.englishFirst &&
-                             bounds.toBlockLast <= bounds.englishLast;
+    const bool blockInside =
+        bounds.toBlockFirst >= bounds.englishFirst && bounds.toBlockLast <= bounds.englishLast;
     if (cursor != end || (!emptyBlock && !blockInside)) {
         ClearRows(rows);
         return LoadOutcome::Damaged;

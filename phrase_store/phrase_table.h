@@ -25,7 +25,9 @@ inline constexpr std::size_t kTableAlignment = std::size_t{2} << 20;
 extern PhraseRow PhraseTable[kTableRows];
 
 // Row r, numbered from 1 as everywhere in the program.
-inline const PhraseRow& Row(std::int32_t r) { return PhraseTable[r - 1]; }
+inline const PhraseRow& Row(std::int32_t r) {
+    return PhraseTable[r - 1];
+}
 
 // The bounds of the loaded content, all inclusive row numbers.
 struct PhraseBounds {

@@ -7,7 +7,7 @@
 namespace platform {
 
 class Clipboard {
-public:
+  public:
     // The clipboard's text up to its first NUL character; the empty text when it holds none.
     static std::u16string AsText();
     // Empties the clipboard of everything it held, then puts `text` on it as its text.

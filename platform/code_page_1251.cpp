@@ -30,7 +30,7 @@ constexpr std::string_view kLatinFold =
     "AaAaAaCcCcCcCcDd"     // U+0100
     "DdEeEeEeEeEeGgGg"     // U+0110
     "GgGgHhHhIiIiIiIi"     // U+0120
-    "Ii\0\0JjKk\0LlLlLlL"   // U+0130 (the ligatures IJ and ij, and kra)
+    "Ii\0\0JjKk\0LlLlLlL"  // U+0130 (the ligatures IJ and ij, and kra)
     "lLlNnNnNn\0\0\0OoOo"  // U+0140 (apostrophe n and eng)
     "Oo\0\0RrRrRrSsSsSs"   // U+0150 (the ligatures OE and oe)
     "SsTtTtTtUuUuUuUu"     // U+0160
@@ -38,20 +38,28 @@ constexpr std::string_view kLatinFold =
 static_assert(kLatinFold.size() == 0x180 - 0xC0);
 
 std::optional<unsigned char> FoldLatin(char32_t ch) {
-    if (ch < 0xC0 || ch >= 0x180) return std::nullopt;
+    if (ch < 0xC0 || ch >= 0x180)
+        return std::nullopt;
     const char plain = kLatinFold[ch - 0xC0];
-    if (plain == '\0') return std::nullopt;
+    if (plain == '\0')
+        return std::nullopt;
     return static_cast<unsigned char>(plain);
 }
 
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool IsHighSurrogate(char16_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 }  // namespace
 
 std::optional<unsigned char> Cp1251Byte(char32_t ch) {
-    if (ch < 0x80) return static_cast<unsigned char>(ch);
-    if (ch >= 0x410 && ch <= 0x44F) return static_cast<unsigned char>(ch - 0x410 + 0xC0);
+    if (ch < 0x80)
+        return static_cast<unsigned char>(ch);
+    if (ch >= 0x410 && ch <= 0x44F)
+        return static_cast<unsigned char>(ch - 0x410 + 0xC0);
     for (unsigned i = 0; i < kUpperHalf.size(); ++i) {
         if (kUpperHalf[i] == ch && i + 0x80 != kUndefinedByte) {
             return static_cast<unsigned char>(i + 0x80);
@@ -61,13 +69,16 @@ std::optional<unsigned char> Cp1251Byte(char32_t ch) {
 }
 
 std::optional<unsigned char> Cp1251BestFit(char32_t ch) {
-    if (auto exact = Cp1251Byte(ch)) return exact;
+    if (auto exact = Cp1251Byte(ch))
+        return exact;
     return FoldLatin(ch);
 }
 
 char16_t Cp1251Char(unsigned char b) {
-    if (b < 0x80) return b;
-    if (b >= 0xC0) return static_cast<char16_t>(0x410 + (b - 0xC0));
+    if (b < 0x80)
+        return b;
+    if (b >= 0xC0)
+        return static_cast<char16_t>(0x410 + (b - 0xC0));
     return kUpperHalf[b - 0x80];
 }
 

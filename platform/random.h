@@ -7,7 +7,7 @@
 namespace platform {
 
 class RandomGenerator {
-public:
+  public:
     virtual ~RandomGenerator() = default;
     // Takes a new seed from the clock.
     virtual void Randomize() = 0;

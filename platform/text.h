@@ -10,8 +10,10 @@ namespace platform {
 constexpr std::u16string_view Trim(std::u16string_view text) {
     std::size_t first = 0;
     std::size_t last = text.size();
-    while (first < last && text[first] <= u' ') ++first;
-    while (last > first && text[last - 1] <= u' ') --last;
+    while (first < last && text[first] <= u' ')
+        ++first;
+    while (last > first && text[last - 1] <= u' ')
+        --last;
     return text.substr(first, last - first);
 }
 

@@ -18,7 +18,7 @@
 namespace {
 
 class BuiltContent : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(LoadPhraseContent(EmbeddedPhraseContent()), LoadOutcome::Loaded);
     }
@@ -26,10 +26,12 @@ protected:
     static const PhraseBounds& Bounds() { return TableBounds(); }
 
     static std::string Key(std::int32_t r) {
-        return std::string(r <= Bounds().russianLast ? Row(r).Russian.View() : Row(r).English.View());
+        return std::string(r <= Bounds().russianLast ? Row(r).Russian.View()
+                                                     : Row(r).English.View());
     }
     static std::string Other(std::int32_t r) {
-        return std::string(r <= Bounds().russianLast ? Row(r).English.View() : Row(r).Russian.View());
+        return std::string(r <= Bounds().russianLast ? Row(r).English.View()
+                                                     : Row(r).Russian.View());
     }
 
     // The translations of an exact key in the half it belongs to.
@@ -39,13 +41,16 @@ protected:
         const std::int32_t first = englishKey ? Bounds().englishFirst : Bounds().russianFirst;
         const std::int32_t last = englishKey ? Bounds().englishLast : Bounds().russianLast;
         for (std::int32_t r = first; r <= last; ++r) {
-            if (Key(r) == key) found.push_back(Utf8FromCp1251(Other(r)));
+            if (Key(r) == key)
+                found.push_back(Utf8FromCp1251(Other(r)));
         }
         return found;
     }
 };
 
-bool UnsignedLess(std::string_view a, std::string_view b) { return a < b; }  // char_traits compares as unsigned
+bool UnsignedLess(std::string_view a, std::string_view b) {
+    return a < b;
+}  // char_traits compares as unsigned
 
 TEST_F(BuiltContent, FillsBothHalves) {
     const PhraseBounds& b = Bounds();
@@ -63,7 +68,8 @@ TEST_F(BuiltContent, EveryFieldIsAWellFormedPhrase) {
             const PhraseString& s = *field;
             ASSERT_GE(s.length, 1) << "row " << r;
             ASSERT_LE(s.length, 55) << "row " << r;
-            for (std::size_t i = s.length; i < s.chars.size(); ++i) ASSERT_EQ(s.chars[i], 0) << "row " << r;
+            for (std::size_t i = s.length; i < s.chars.size(); ++i)
+                ASSERT_EQ(s.chars[i], 0) << "row " << r;
             for (const char c : s.View()) {
                 const auto byte = static_cast<unsigned char>(c);
                 ASSERT_GE(byte, 0x20) << "row " << r;
@@ -89,7 +95,8 @@ TEST_F(BuiltContent, HalvesAscendStrictlyAndHoldTheSamePairs) {
                 ASSERT_TRUE(ascending) << "rows " << r - 1 << " and " << r;
             }
             auto& half = english ? englishHalf : russianHalf;
-            half.emplace_back(std::string(Row(r).English.View()), std::string(Row(r).Russian.View()));
+            half.emplace_back(std::string(Row(r).English.View()),
+                              std::string(Row(r).Russian.View()));
         }
     }
     std::sort(russianHalf.begin(), russianHalf.end());
@@ -100,7 +107,7 @@ TEST_F(BuiltContent, HalvesAscendStrictlyAndHoldTheSamePairs) {
 
 TEST_F(BuiltContent, KeyGroupsAndBucketsAreContiguous) {
     for (const auto& [first, last] : {std::pair{Bounds().russianFirst, Bounds().russianLast},
-                                     std::pair{Bounds().englishFirst, Bounds().englishLast}}) {
+                                      std::pair{Bounds().englishFirst, Bounds().englishLast}}) {
         std::set<std::string> closedKeys;
         std::set<char> closedBuckets;
         for (std::int32_t r = first + 1; r <= last; ++r) {
@@ -134,9 +141,11 @@ TEST_F(BuiltContent, NoKeyHasMoreExactResultsThanTheSlots) {
         ++results[std::string(Row(r).Russian.View())];
         const std::string english(Row(r).English.View());
         ++results[english];
-        if (english.starts_with("to ")) ++results[english.substr(3)];
+        if (english.starts_with("to "))
+            ++results[english.substr(3)];
     }
-    for (const auto& [key, count] : results) ASSERT_LE(count, 1000) << Utf8FromCp1251(key);
+    for (const auto& [key, count] : results)
+        ASSERT_LE(count, 1000) << Utf8FromCp1251(key);
 }
 
 TEST_F(BuiltContent, ReadersFindWhatTheyLookFor) {

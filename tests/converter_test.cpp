@@ -27,7 +27,8 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 // One "english | russian" line per pair, so that a failure shows the pairs as text.
 std::string Lines(const Pairs& pairs) {
     std::string text;
-    for (const auto& [english, russian] : pairs) text += english + " | " + russian + "\n";
+    for (const auto& [english, russian] : pairs)
+        text += english + " | " + russian + "\n";
     return text;
 }
 
@@ -45,7 +46,9 @@ struct EntryCase {
     Pairs pairs;
 };
 
-void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MuellerEntry : public testing::TestWithParam<EntryCase> {};
 
@@ -292,18 +295,20 @@ const EntryCase kEntries[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),
-                         [](const testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<EntryCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(FieldRules, DropRatherThanCut) {
     const std::u32string long55(55, U'д');
     EXPECT_TRUE(FinishPair({U"x", long55}));
     EXPECT_FALSE(FinishPair({U"x", long55 + U"д"}));
-    EXPECT_FALSE(FinishPair({U"x", U"кого-л. (о ком"}));     // unbalanced
-    EXPECT_FALSE(FinishPair({U"дом", U"дом"}));               // Russian in the English field
-    EXPECT_FALSE(FinishPair({U"x", U"2) дом"}));              // a sense marker
-    EXPECT_FALSE(FinishPair({U"\u4E00", U"дом"}));            // no byte in code page 1251
-    EXPECT_FALSE(FinishPair({U"run", U"бег-"}));              // a word cut off
-    EXPECT_TRUE(FinishPair({U"auto-", U"авто-"}));            // a prefix's entry
+    EXPECT_FALSE(FinishPair({U"x", U"кого-л. (о ком"}));  // unbalanced
+    EXPECT_FALSE(FinishPair({U"дом", U"дом"}));           // Russian in the English field
+    EXPECT_FALSE(FinishPair({U"x", U"2) дом"}));          // a sense marker
+    EXPECT_FALSE(FinishPair({U"\u4E00", U"дом"}));        // no byte in code page 1251
+    EXPECT_FALSE(FinishPair({U"run", U"бег-"}));          // a word cut off
+    EXPECT_TRUE(FinishPair({U"auto-", U"авто-"}));        // a prefix's entry
 }
 
 TEST(FieldRules, NormaliseLettersQuotesAndBlanks) {
@@ -333,11 +338,12 @@ TEST(DictdIndex, DecodesBase64Numbers) {
 
 // A scratch folder of its own, removed at the end of the test.
 class DictdFiles : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("converter_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("converter_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
@@ -371,9 +377,9 @@ TEST_F(DictdFiles, EntriesComeFromTheIndexNotFromColumnZero) {
         } while (n > 0);
         return s;
     };
-    WriteIndex("mueller7", "00-database-short\tA\t" + b64(info.size()) + "\n" + "sos\t" + b64(info.size()) + "\t" +
-                               b64(first.size()) + "\n" + "sox\t" + b64(info.size() + first.size()) + "\t" +
-                               b64(second.size()) + "\n");
+    WriteIndex("mueller7", "00-database-short\tA\t" + b64(info.size()) + "\n" + "sos\t" +
+                               b64(info.size()) + "\t" + b64(first.size()) + "\n" + "sox\t" +
+                               b64(info.size() + first.size()) + "\t" + b64(second.size()) + "\n");
     const DictdReadResult read = ReadDictd(Dir(), kMuellerSource);
     ASSERT_EQ(read.error, "");
     ASSERT_EQ(read.entries.size(), 2u);
@@ -394,7 +400,8 @@ TEST_F(DictdFiles, MissingTextNamesTheFileAndThePackage) {
     WriteIndex("freedict-eng-rus", "zoo\tA\tB\n");
     const DictdReadResult read = ReadDictd(Dir(), kFreedictSource);
     EXPECT_TRUE(read.entries.empty());
-    EXPECT_NE(read.error.find(Dir() + "/freedict-eng-rus.dict.dz"), std::string::npos) << read.error;
+    EXPECT_NE(read.error.find(Dir() + "/freedict-eng-rus.dict.dz"), std::string::npos)
+        << read.error;
     EXPECT_NE(read.error.find("dict-freedict-eng-rus"), std::string::npos) << read.error;
 }
 
@@ -423,14 +430,17 @@ TEST_F(DictdFiles, OutputsAreWrittenWholeOrNotAtAll) {
     EXPECT_NE(error.find("no-such-folder"), std::string::npos) << error;
     EXPECT_EQ(read(content), "new content");
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Dir())) ++files;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Dir()))
+        ++files;
     EXPECT_EQ(files, 2u);
 }
 
 TEST(Freedict, NumberedAndCommaSeparatedTranslations) {
     const auto never = [](std::u32string_view) { return false; };
-    std::vector<TextPair> pairs = ParseFreedictEntry(U"American /əmerikən/\n1. американский\n2. американец\n", never);
-    EXPECT_EQ(pairs, (std::vector<TextPair>{{U"American", U"американский"}, {U"American", U"американец"}}));
+    std::vector<TextPair> pairs =
+        ParseFreedictEntry(U"American /əmerikən/\n1. американский\n2. американец\n", never);
+    EXPECT_EQ(pairs, (std::vector<TextPair>{{U"American", U"американский"},
+                                            {U"American", U"американец"}}));
 
     const auto verbs = [](std::u32string_view headword) { return headword == U"cry"; };
     pairs = ParseFreedictEntry(U"cry /krai/\nплакать, заплакать\n", verbs);
@@ -442,8 +452,10 @@ TEST(Freedict, NumberedAndCommaSeparatedTranslations) {
 TEST(Utf8, DecodesAndEncodesBack) {
     const std::string text = "run бег \xE2\x86\x97 \xF0\x9F\x98\x80";
     EXPECT_EQ(EncodeUtf8(DecodeUtf8(text)), text);
-    EXPECT_EQ(DecodeUtf8("\xD0"), U"\uFFFD");          // truncated
-    EXPECT_EQ(DecodeUtf8("a\xC0\xAF" "b"), U"a\uFFFD\uFFFDb");  // overlong
+    EXPECT_EQ(DecodeUtf8("\xD0"), U"\uFFFD");  // truncated
+    EXPECT_EQ(DecodeUtf8("a\xC0\xAF"
+                         "b"),
+              U"a\uFFFD\uFFFDb");  // overlong
 }
 
 }  // namespace

@@ -38,23 +38,28 @@ struct Reference {
 
     bool Seen(const PhraseRow& row) const {
         for (const PhraseString& v : variants) {
-            if (PhrasesEqual(row.English, v) || PhrasesEqual(row.Russian, v)) return true;
+            if (PhrasesEqual(row.English, v) || PhrasesEqual(row.Russian, v))
+                return true;
         }
         return false;
     }
     void Visit(std::int32_t r, const PhraseString& exactKey, bool englishKeyed) {
         const PhraseRow& row = Row(r);
         const PhraseString& keyField = englishKeyed ? row.English : row.Russian;
-        if (PhrasesEqual(exactKey, keyField)) results.push_back(englishKeyed ? row.Russian : row.English);
-        if (variants.size() == 9) return;
+        if (PhrasesEqual(exactKey, keyField))
+            results.push_back(englishKeyed ? row.Russian : row.English);
+        if (variants.size() == 9)
+            return;
         const int l = key.length;
         if (row.English.length > l) {
             const bool candidate = PhrasesEqual(key, Cut(row.English, l)) ||
                                    PhrasesEqual(keyTo, Cut(row.English, l + 3));
-            if (candidate && !Seen(row)) variants.push_back(row.English);
+            if (candidate && !Seen(row))
+                variants.push_back(row.English);
         }
         if (row.Russian.length > l && variants.size() < 9) {
-            if (PhrasesEqual(key, Cut(row.Russian, l)) && !Seen(row)) variants.push_back(row.Russian);
+            if (PhrasesEqual(key, Cut(row.Russian, l)) && !Seen(row))
+                variants.push_back(row.Russian);
         }
     }
     Outcome Run(std::u16string_view text) {
@@ -63,15 +68,20 @@ struct Reference {
         const PhraseBounds& b = TableBounds();
         const auto first = static_cast<unsigned char>(key.chars[0]);
         for (std::int32_t r = b.russianFirst; r <= b.russianLast; ++r) {
-            if (static_cast<unsigned char>(Row(r).Russian.chars[0]) == first) Visit(r, key, false);
+            if (static_cast<unsigned char>(Row(r).Russian.chars[0]) == first)
+                Visit(r, key, false);
         }
         for (std::int32_t r = b.englishFirst; r <= b.englishLast; ++r) {
-            if (static_cast<unsigned char>(Row(r).English.chars[0]) == first) Visit(r, key, true);
+            if (static_cast<unsigned char>(Row(r).English.chars[0]) == first)
+                Visit(r, key, true);
         }
-        for (std::int32_t r = b.toBlockFirst; r <= b.toBlockLast; ++r) Visit(r, keyTo, true);
+        for (std::int32_t r = b.toBlockFirst; r <= b.toBlockLast; ++r)
+            Visit(r, keyTo, true);
         Outcome outcome;
-        for (const auto& p : results) outcome.results.push_back(Utf8(p));
-        for (const auto& p : variants) outcome.variants.push_back(Utf8(p));
+        for (const auto& p : results)
+            outcome.results.push_back(Utf8(p));
+        for (const auto& p : variants)
+            outcome.variants.push_back(Utf8(p));
         outcome.resultCount = static_cast<std::int32_t>(results.size());
         outcome.variantCount = static_cast<std::int32_t>(variants.size());
         return outcome;
@@ -81,14 +91,18 @@ struct Reference {
 Outcome Lookup(std::u16string_view text) {
     ResultCount = 0;
     VariantCount = 0;
-    for (PhraseString& slot : Results) slot.length = 0;
-    for (PhraseString& slot : Variants) slot.length = 0;
+    for (PhraseString& slot : Results)
+        slot.length = 0;
+    for (PhraseString& slot : Variants)
+        slot.length = 0;
     SearchKey = PhraseFromText(text);
     SearchKeyTo = PhraseFromText(u"to " + std::u16string(text));
     FindTranslations();
     Outcome outcome;
-    for (std::int32_t i = 1; i <= ResultCount; ++i) outcome.results.push_back(Utf8(Results[i]));
-    for (std::int32_t i = 1; i <= VariantCount; ++i) outcome.variants.push_back(Utf8(Variants[i]));
+    for (std::int32_t i = 1; i <= ResultCount; ++i)
+        outcome.results.push_back(Utf8(Results[i]));
+    for (std::int32_t i = 1; i <= VariantCount; ++i)
+        outcome.variants.push_back(Utf8(Variants[i]));
     outcome.resultCount = ResultCount;
     outcome.variantCount = VariantCount;
     return outcome;
@@ -98,8 +112,9 @@ Outcome Lookup(std::u16string_view text) {
 // stop short of a key or run past it, keys at the 52 to 55 character edges, and keys that
 // begin with a byte no key begins with.
 std::vector<std::u16string> Keys() {
-    std::set<std::u16string> keys = {u"!", u"(", u"$x", u"t", u"to", u"to ", u"to r", u"run",
-                                      u"to run", u"to to run", u"\"", u"-", u"7", u"№", u"OK"};
+    std::set<std::u16string> keys = {u"!",   u"(",    u"$x",  u"t",      u"to",
+                                     u"to ", u"to r", u"run", u"to run", u"to to run",
+                                     u"\"",  u"-",    u"7",   u"№",      u"OK"};
     const PhraseBounds& b = TableBounds();
     const std::int32_t rows = b.englishLast;
     const std::int32_t step = std::max<std::int32_t>(1, rows / 150);
@@ -111,7 +126,8 @@ std::vector<std::u16string> Keys() {
         keys.insert(text.substr(0, 2));
         keys.insert(text.substr(0, (text.size() + 1) / 2));
         keys.insert(text + u"s");
-        if (text.starts_with(u"to ")) keys.insert(text.substr(3, 2));
+        if (text.starts_with(u"to "))
+            keys.insert(text.substr(3, 2));
     }
     for (int length : {52, 53, 54, 55}) {
         keys.insert(std::u16string(length, u'a'));

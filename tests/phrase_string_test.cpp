@@ -1,6 +1,7 @@
+#include "phrase_store/phrase_string.h"
+
 #include <gtest/gtest.h>
 
-#include "phrase_store/phrase_string.h"
 #include "tests/support/fixture_content.h"
 
 namespace {
@@ -22,7 +23,8 @@ TEST(PhraseFromText, KeepsTheFirst55Characters) {
         EXPECT_EQ(PhraseFromText(c.text).length, c.length) << c.name;
     }
     std::u16string sixty;
-    for (int i = 0; i < 60; ++i) sixty.push_back(static_cast<char16_t>(u'a' + i % 26));
+    for (int i = 0; i < 60; ++i)
+        sixty.push_back(static_cast<char16_t>(u'a' + i % 26));
     EXPECT_EQ(PhraseToText(PhraseFromText(sixty)), sixty.substr(0, 55));
 }
 
@@ -36,7 +38,9 @@ TEST(PhraseFromText, ConvertsThroughCodePage1251) {
         {"cyrillic", u"дом", "\xe4\xee\xec"},
         {"yo_small", u"ё", "\xb8"},
         {"yo_capital", u"Ё", "\xa8"},
-        {"no_break_space", u"a\u00a0b", "a\xa0" "b"},
+        {"no_break_space", u"a\u00a0b",
+         "a\xa0"
+         "b"},
         {"numero", u"№", "\xb9"},
         {"diacritic_folds", u"café Ångström", "cafe Angstrom"},
         {"cjk_is_question_mark", u"水", "?"},
@@ -59,7 +63,8 @@ TEST(PhraseFromText, OnlyThe255FirstUnitsAreConverted) {
 
 TEST(PhraseToText, RoundTripsEveryDefinedByte) {
     for (int b = 0x20; b < 0x100; ++b) {
-        if (b == 0x98) continue;
+        if (b == 0x98)
+            continue;
         const std::string bytes(1, static_cast<char>(b));
         const PhraseString phrase = PhraseFromBytes(bytes);
         EXPECT_EQ(PhraseFromText(PhraseToText(phrase)).View(), bytes) << "byte " << b;

@@ -1,22 +1,24 @@
+#include "phrase_store/phrase_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "phrase_store/phrase_table.h"
 #include "tests/support/fixture_content.h"
 
 namespace {
 
 bool ZeroBehind(const PhraseString& s) {
     for (std::size_t i = s.length; i < s.chars.size(); ++i) {
-        if (s.chars[i] != 0) return false;
+        if (s.chars[i] != 0)
+            return false;
     }
     return true;
 }
 
 const std::vector<FixturePair> kPairs = {
-    {"run", "бег"},          {"run", "пробег"},      {"to run", "бежать"},
-    {"to run", "бегать"},    {"house", "дом"},       {"to house", "приютить"},
+    {"run", "бег"},          {"run", "пробег"},       {"to run", "бежать"},
+    {"to run", "бегать"},    {"house", "дом"},        {"to house", "приютить"},
     {"\"ok\"", "\"ладно\""}, {"zymosis", "брожение"}, {"DVD", "DVD-диск"},
 };
 

@@ -11,7 +11,7 @@
 #include "platform/random.h"
 
 class TForm1 : public platform::Form {
-public:
+  public:
     // The trainer draws its questions through `random`.
     explicit TForm1(platform::RandomGenerator& random);
     ~TForm1() override;
@@ -61,7 +61,7 @@ public:
     void Button6Click(platform::Object* Sender);
     void Edit2KeyDown(platform::Object* Sender, std::uint16_t& Key, platform::ShiftState Shift);
 
-private:
+  private:
     platform::RandomGenerator& random_;
 };
 

@@ -37,7 +37,7 @@ struct ContentSummary {
     KeyCount largestEnglishGroup;
     std::int32_t toBlockFirst = 0;
     std::int32_t toBlockLast = -1;
-    KeyCount mostExactResults;     // the key whose search finds the most translations
+    KeyCount mostExactResults;      // the key whose search finds the most translations
     std::vector<KeyCount> topKeys;  // the 20 keys, of either half, with the most pairs
 };
 

@@ -52,8 +52,9 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         *target = argv[++i];
     }
     if (options.content.empty() || options.text.empty() || options.sizeHeader.empty()) {
-        error = "usage: " + std::string(kProgram) +
-                " [--dictd-dir DIR] --content FILE --text FILE --size-header FILE [--unpaired FILE]";
+        error =
+            "usage: " + std::string(kProgram) +
+            " [--dictd-dir DIR] --content FILE --text FILE --size-header FILE [--unpaired FILE]";
         return false;
     }
     return true;
@@ -78,12 +79,15 @@ std::string ReviewText(std::vector<ContentPair> pairs) {
 int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     Options options;
-    if (std::string error; !ParseOptions(argc, argv, options, error)) return Fail(error);
+    if (std::string error; !ParseOptions(argc, argv, options, error))
+        return Fail(error);
 
     const DictdReadResult mueller = ReadDictd(options.dictdDir, kMuellerSource);
-    if (!mueller.error.empty()) return Fail(mueller.error);
+    if (!mueller.error.empty())
+        return Fail(mueller.error);
     const DictdReadResult freedict = ReadDictd(options.dictdDir, kFreedictSource);
-    if (!freedict.error.empty()) return Fail(freedict.error);
+    if (!freedict.error.empty())
+        return Fail(freedict.error);
 
     ConversionCounts counts;
     std::vector<ContentPair> pairs = ConvertDictionaries(mueller.entries, freedict.entries, counts);
@@ -97,23 +101,28 @@ int main(int argc, char** argv) {
     std::vector<OutputFile> files = {
         {options.content, std::string(built.bytes.begin(), built.bytes.end())},
         {options.text, ReviewText(std::move(pairs))},
-        {options.sizeHeader, "#pragma once\n#include <cstdint>\ninline constexpr std::int32_t kBuiltPairCount = " +
-                                 std::to_string(built.summary.pairs) + ";\n"},
+        {options.sizeHeader,
+         "#pragma once\n#include <cstdint>\ninline constexpr std::int32_t kBuiltPairCount = " +
+             std::to_string(built.summary.pairs) + ";\n"},
     };
     if (!options.unpaired.empty()) {
         std::string list;
-        for (const std::string& h : counts.unpairedHeadwords) list += h + "\n";
+        for (const std::string& h : counts.unpairedHeadwords)
+            list += h + "\n";
         files.push_back({options.unpaired, list});
     }
-    if (std::string error = WriteAllOrNothing(files); !error.empty()) return Fail(error);
+    if (std::string error = WriteAllOrNothing(files); !error.empty())
+        return Fail(error);
 
     PrintSummary(std::cout, built.summary);
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
     std::cout << "Mueller entries: " << counts.muellerEntries << ", with pairs "
               << counts.muellerEntriesWithPairs << "; FreeDict entries: " << counts.freedictEntries
               << ", with pairs " << counts.freedictEntriesWithPairs << "\n"
               << "pairs found: " << counts.pairsFound << ", dropped by the field rules "
               << counts.pairsDropped << "\n"
-              << "content: " << built.bytes.size() << " bytes, converted in " << elapsed.count() << " ms\n";
+              << "content: " << built.bytes.size() << " bytes, converted in " << elapsed.count()
+              << " ms\n";
     return 0;
 }

@@ -10,15 +10,21 @@
 namespace {
 
 int DigitValue(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
     return -1;
 }
 
-std::string FileError(const std::string& path, const std::string& reason, const DictdSource& source) {
+std::string FileError(const std::string& path, const std::string& reason,
+                      const DictdSource& source) {
     return "cannot read " + path + " (" + reason + "); it is installed by the Debian package " +
            source.package + " (apt-get install " + source.package + ")";
 }
@@ -41,7 +47,8 @@ bool ReadGzip(const std::string& path, std::string& text, std::string& reason) {
             gzclose(file);
             return false;
         }
-        if (got == 0) break;
+        if (got == 0)
+            break;
         text.append(buffer, static_cast<std::size_t>(got));
     }
     int code = 0;
@@ -62,22 +69,27 @@ bool IsDatabaseInfo(std::string_view headword) {
 }  // namespace
 
 std::optional<std::uint64_t> DecodeDictdNumber(std::string_view digits) {
-    if (digits.empty()) return std::nullopt;
+    if (digits.empty())
+        return std::nullopt;
     std::uint64_t value = 0;
     for (const char c : digits) {
         const int digit = DigitValue(c);
-        if (digit < 0 || value >> 57 != 0) return std::nullopt;
+        if (digit < 0 || value >> 57 != 0)
+            return std::nullopt;
         value = value << 6 | static_cast<std::uint64_t>(digit);
     }
     return value;
 }
 
 std::optional<DictdIndexLine> ParseIndexLine(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
     const std::size_t first = line.find('\t');
-    if (first == std::string_view::npos || first == 0) return std::nullopt;
+    if (first == std::string_view::npos || first == 0)
+        return std::nullopt;
     const std::size_t second = line.find('\t', first + 1);
-    if (second == std::string_view::npos) return std::nullopt;
+    if (second == std::string_view::npos)
+        return std::nullopt;
     std::string_view lengthDigits = line.substr(second + 1);
     // dictd allows further columns after the length; they do not concern us.
     if (const std::size_t third = lengthDigits.find('\t'); third != std::string_view::npos) {
@@ -85,7 +97,8 @@ std::optional<DictdIndexLine> ParseIndexLine(std::string_view line) {
     }
     const auto offset = DecodeDictdNumber(line.substr(first + 1, second - first - 1));
     const auto length = DecodeDictdNumber(lengthDigits);
-    if (!offset || !length) return std::nullopt;
+    if (!offset || !length)
+        return std::nullopt;
     return DictdIndexLine{std::string(line.substr(0, first)), *offset, *length};
 }
 
@@ -98,7 +111,8 @@ DictdReadResult ReadDictd(const std::string& dir, const DictdSource& source) {
     errno = 0;
     std::ifstream index(indexPath, std::ios::binary);
     if (!index) {
-        result.error = FileError(indexPath, errno != 0 ? std::strerror(errno) : "cannot open", source);
+        result.error =
+            FileError(indexPath, errno != 0 ? std::strerror(errno) : "cannot open", source);
         return result;
     }
     std::vector<DictdIndexLine> lines;
@@ -106,12 +120,14 @@ DictdReadResult ReadDictd(const std::string& dir, const DictdSource& source) {
     int lineNumber = 0;
     while (std::getline(index, line)) {
         ++lineNumber;
-        if (line.empty()) continue;
+        if (line.empty())
+            continue;
         auto parsed = ParseIndexLine(line);
         if (!parsed) {
-            result.error = FileError(indexPath, "line " + std::to_string(lineNumber) +
-                                                    " is not headword, offset and length",
-                                     source);
+            result.error = FileError(
+                indexPath,
+                "line " + std::to_string(lineNumber) + " is not headword, offset and length",
+                source);
             return result;
         }
         lines.push_back(std::move(*parsed));
@@ -134,15 +150,18 @@ DictdReadResult ReadDictd(const std::string& dir, const DictdSource& source) {
 
     std::set<std::uint64_t> seenOffsets;  // several index lines may name one entry
     for (const DictdIndexLine& entry : lines) {
-        if (IsDatabaseInfo(entry.headword)) continue;
+        if (IsDatabaseInfo(entry.headword))
+            continue;
         if (entry.offset > text.size() || entry.length > text.size() - entry.offset) {
-            result.error = FileError(dictPath, "the index entry of \"" + entry.headword +
-                                                   "\" points past the end of the text",
-                                     source);
+            result.error = FileError(
+                dictPath,
+                "the index entry of \"" + entry.headword + "\" points past the end of the text",
+                source);
             result.entries.clear();
             return result;
         }
-        if (!seenOffsets.insert(entry.offset).second) continue;
+        if (!seenOffsets.insert(entry.offset).second)
+            continue;
         result.entries.push_back({entry.headword, text.substr(entry.offset, entry.length)});
     }
     return result;

@@ -33,7 +33,8 @@ std::vector<ContentPair> ConvertDictionaries(const std::vector<DictdEntry>& muel
         ++counts.muellerEntries;
         const std::vector<TextPair> pairs = ParseMuellerEntry(DecodeUtf8(entry.text));
         for (const TextPair& pair : pairs) {
-            if (pair.english.starts_with(U"to ")) verbs.insert(pair.english.substr(3));
+            if (pair.english.starts_with(U"to "))
+                verbs.insert(pair.english.substr(3));
         }
         std::vector<ContentPair> finished = Finish(pairs, counts);
         if (finished.empty()) {
@@ -41,14 +42,20 @@ std::vector<ContentPair> ConvertDictionaries(const std::vector<DictdEntry>& muel
         } else {
             ++counts.muellerEntriesWithPairs;
         }
-        all.insert(all.end(), std::make_move_iterator(finished.begin()), std::make_move_iterator(finished.end()));
+        all.insert(all.end(), std::make_move_iterator(finished.begin()),
+                   std::make_move_iterator(finished.end()));
     }
-    const auto isVerb = [&](std::u32string_view headword) { return verbs.contains(std::u32string(headword)); };
+    const auto isVerb = [&](std::u32string_view headword) {
+        return verbs.contains(std::u32string(headword));
+    };
     for (const DictdEntry& entry : freedict) {
         ++counts.freedictEntries;
-        std::vector<ContentPair> finished = Finish(ParseFreedictEntry(DecodeUtf8(entry.text), isVerb), counts);
-        if (!finished.empty()) ++counts.freedictEntriesWithPairs;
-        all.insert(all.end(), std::make_move_iterator(finished.begin()), std::make_move_iterator(finished.end()));
+        std::vector<ContentPair> finished =
+            Finish(ParseFreedictEntry(DecodeUtf8(entry.text), isVerb), counts);
+        if (!finished.empty())
+            ++counts.freedictEntriesWithPairs;
+        all.insert(all.end(), std::make_move_iterator(finished.begin()),
+                   std::make_move_iterator(finished.end()));
     }
     return all;
 }

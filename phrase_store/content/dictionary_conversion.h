@@ -15,8 +15,8 @@ struct ConversionCounts {
     std::int32_t muellerEntriesWithPairs = 0;
     std::int32_t freedictEntries = 0;
     std::int32_t freedictEntriesWithPairs = 0;
-    std::int32_t pairsFound = 0;    // as the parsers gave them, before the field rules
-    std::int32_t pairsDropped = 0;  // by the field rules
+    std::int32_t pairsFound = 0;                 // as the parsers gave them, before the field rules
+    std::int32_t pairsDropped = 0;               // by the field rules
     std::vector<std::string> unpairedHeadwords;  // Mueller entries that gave no pair
 };
 

@@ -16,7 +16,8 @@ struct Marker {
 };
 
 std::optional<Marker> ReadMarker(std::u32string_view line) {
-    if (line.empty()) return std::nullopt;
+    if (line.empty())
+        return std::nullopt;
     if (line[0] == '_') {
         std::size_t end = 1;
         int value = 0;
@@ -32,12 +33,15 @@ std::optional<Marker> ReadMarker(std::u32string_view line) {
     if (IsDigit(line[0])) {
         std::size_t end = 0;
         int value = 0;
-        while (end < line.size() && IsDigit(line[end]) && end < 3) value = value * 10 + (line[end++] - '0');
-        if (end < line.size() && line[end] == ')') return Marker{ChunkKind::Sense, value, end + 1};
+        while (end < line.size() && IsDigit(line[end]) && end < 3)
+            value = value * 10 + (line[end++] - '0');
+        if (end < line.size() && line[end] == ')')
+            return Marker{ChunkKind::Sense, value, end + 1};
         if (end + 1 < line.size() && line[end] == '.' && IsBlank(line[end + 1])) {
             return Marker{ChunkKind::PartOfSpeech, value, end + 2};
         }
-        if (end + 1 == line.size() && line[end] == '.') return Marker{ChunkKind::PartOfSpeech, value, end + 1};
+        if (end + 1 == line.size() && line[end] == '.')
+            return Marker{ChunkKind::PartOfSpeech, value, end + 1};
         return std::nullopt;
     }
     if (line.size() >= 2 && line[1] == ')') {
@@ -53,9 +57,12 @@ std::optional<Marker> ReadMarker(std::u32string_view line) {
 
 void AppendLine(std::u32string& text, std::u32string_view line) {
     line = TrimBlanks(line);
-    if (line.empty()) return;
-    const bool wordHyphen = text.size() >= 2 && text.back() == '-' && !IsBlank(text[text.size() - 2]);
-    if (!text.empty() && !wordHyphen) text.push_back(' ');
+    if (line.empty())
+        return;
+    const bool wordHyphen =
+        text.size() >= 2 && text.back() == '-' && !IsBlank(text[text.size() - 2]);
+    if (!text.empty() && !wordHyphen)
+        text.push_back(' ');
     text.append(line);
 }
 
@@ -64,13 +71,16 @@ EntryOutline OutlineEntry(std::u32string_view entry) {
     std::vector<std::u32string_view> lines;
     for (std::size_t start = 0; start <= entry.size();) {
         std::size_t end = entry.find('\n', start);
-        if (end == std::u32string_view::npos) end = entry.size();
+        if (end == std::u32string_view::npos)
+            end = entry.size();
         lines.push_back(entry.substr(start, end - start));
         start = end + 1;
     }
     std::size_t i = 0;
-    while (i < lines.size() && TrimBlanks(lines[i]).empty()) ++i;
-    if (i == lines.size()) return outline;
+    while (i < lines.size() && TrimBlanks(lines[i]).empty())
+        ++i;
+    if (i == lines.size())
+        return outline;
     outline.headword = CollapseBlanks(lines[i++]);
     outline.chunks.push_back({ChunkKind::Head, 0, {}});
 
@@ -79,13 +89,15 @@ EntryOutline OutlineEntry(std::u32string_view entry) {
     int lastSubSense = 0;
     for (; i < lines.size(); ++i) {
         std::u32string_view line = TrimBlanks(lines[i]);
-        if (line.empty()) continue;
+        if (line.empty())
+            continue;
         // A line may open with more than one marker: "1. _n. 1) ..." is rare but possible.
         bool opened = true;
         while (opened) {
             opened = false;
             const auto marker = ReadMarker(line);
-            if (!marker) break;
+            if (!marker)
+                break;
             bool accept = false;
             switch (marker->kind) {
                 case ChunkKind::Homonym:
@@ -96,7 +108,8 @@ EntryOutline OutlineEntry(std::u32string_view entry) {
                     // Out of sequence only with a label after it: "2. _v." where the entry's
                     // "1. _n." is missing.
                     // Or one number ahead where the dictionary lost a part's marker ("1.", "3.").
-                    accept = marker->number == lastPart + 1 || (marker->number == 1 && lastPart > 0) ||
+                    accept = marker->number == lastPart + 1 ||
+                             (marker->number == 1 && lastPart > 0) ||
                              line.substr(marker->length).starts_with(U"_") ||
                              (lastPart > 0 && marker->number == lastPart + 2);
                     if (accept) {
@@ -113,12 +126,14 @@ EntryOutline OutlineEntry(std::u32string_view entry) {
                     break;
                 case ChunkKind::SubSense:
                     accept = marker->number == lastSubSense + 1 || marker->number == 1;
-                    if (accept) lastSubSense = marker->number;
+                    if (accept)
+                        lastSubSense = marker->number;
                     break;
                 case ChunkKind::Head:
                     break;
             }
-            if (!accept) break;
+            if (!accept)
+                break;
             outline.chunks.push_back({marker->kind, marker->number, {}});
             line = TrimBlanks(line.substr(marker->length));
             opened = !line.empty();

@@ -11,19 +11,26 @@ namespace {
 
 char32_t Normalised(char32_t c) {
     switch (c) {
-        case U'ё': return U'е';
-        case U'Ё': return U'Е';
+        case U'ё':
+            return U'е';
+        case U'Ё':
+            return U'Е';
         case U'«':
         case U'»':
         case U'„':
         case U'“':
-        case U'”': return '"';
+        case U'”':
+            return '"';
         case U'‘':
-        case U'’': return '\'';
+        case U'’':
+            return '\'';
         case U'\u2010':
-        case U'\u2011': return '-';
-        case U'\u00A0': return ' ';
-        default: return c;
+        case U'\u2011':
+            return '-';
+        case U'\u00A0':
+            return ' ';
+        default:
+            return c;
     }
 }
 
@@ -37,14 +44,18 @@ bool IsMarkup(char32_t c) {
 // "1)" or "а)" standing as a word: a sense marker.
 bool HasSenseMarker(std::u32string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != ')') continue;
+        if (text[i] != ')')
+            continue;
         std::size_t start = i;
-        while (start > 0 && (IsDigit(text[start - 1]) || IsCyrillic(text[start - 1]))) --start;
+        while (start > 0 && (IsDigit(text[start - 1]) || IsCyrillic(text[start - 1])))
+            --start;
         const bool wordStart = start == 0 || IsBlank(text[start - 1]);
         const std::size_t length = i - start;
-        if (!wordStart || length == 0) continue;
+        if (!wordStart || length == 0)
+            continue;
         const bool number = std::all_of(text.begin() + start, text.begin() + i, IsDigit);
-        if (number || (length == 1 && IsCyrillic(text[start]))) return true;
+        if (number || (length == 1 && IsCyrillic(text[start])))
+            return true;
     }
     return false;
 }
@@ -52,12 +63,17 @@ bool HasSenseMarker(std::u32string_view text) {
 std::optional<std::u32string> Tidy(std::u32string_view text, bool russian) {
     std::u32string out;
     out.reserve(text.size());
-    for (const char32_t c : text) out.push_back(Normalised(c));
+    for (const char32_t c : text)
+        out.push_back(Normalised(c));
     out = FixLookalikes(CollapseBlanks(out), russian);
-    if (out.empty()) return std::nullopt;
-    if (std::any_of(out.begin(), out.end(), IsMarkup)) return std::nullopt;
-    if (!IsBalanced(out) || HasSenseMarker(out)) return std::nullopt;
-    if (!std::any_of(out.begin(), out.end(), [](char32_t c) { return IsLetter(c) || IsDigit(c); })) {
+    if (out.empty())
+        return std::nullopt;
+    if (std::any_of(out.begin(), out.end(), IsMarkup))
+        return std::nullopt;
+    if (!IsBalanced(out) || HasSenseMarker(out))
+        return std::nullopt;
+    if (!std::any_of(out.begin(), out.end(),
+                     [](char32_t c) { return IsLetter(c) || IsDigit(c); })) {
         return std::nullopt;
     }
     return out;
@@ -67,10 +83,12 @@ std::optional<std::string> ToCp1251(std::u32string_view text) {
     std::string bytes;
     for (const char32_t c : text) {
         const auto b = platform::Cp1251BestFit(c);
-        if (!b || *b < 0x20 || *b == 0x98) return std::nullopt;
+        if (!b || *b < 0x20 || *b == 0x98)
+            return std::nullopt;
         bytes.push_back(static_cast<char>(*b));
     }
-    if (bytes.empty() || bytes.size() > kMaxFieldLength) return std::nullopt;
+    if (bytes.empty() || bytes.size() > kMaxFieldLength)
+        return std::nullopt;
     return bytes;
 }
 
@@ -79,19 +97,26 @@ std::optional<std::string> ToCp1251(std::u32string_view text) {
 std::optional<ContentPair> FinishPair(const TextPair& pair) {
     const auto english = Tidy(pair.english, false);
     const auto russian = Tidy(pair.russian, true);
-    if (!english || !russian) return std::nullopt;
-    if (ContainsCyrillic(*english) || HasEnglishWords(*russian)) return std::nullopt;
-    if (russian->starts_with(U"to ")) return std::nullopt;
+    if (!english || !russian)
+        return std::nullopt;
+    if (ContainsCyrillic(*english) || HasEnglishWords(*russian))
+        return std::nullopt;
+    if (russian->starts_with(U"to "))
+        return std::nullopt;
     // A lone letter is one of the one-letter words, or a label the dictionary cut short ("г").
-    if (russian->size() == 1 && std::u32string_view(U"вксоуяаиВКСОУЯАИ").find(russian->front()) == std::u32string_view::npos) {
+    if (russian->size() == 1 && std::u32string_view(U"вксоуяаиВКСОУЯАИ").find(russian->front()) ==
+                                    std::u32string_view::npos) {
         return std::nullopt;
     }
     // A field that ends or begins in a hyphen is a word cut off, unless both are: the entry of
     // a prefix or a suffix ("auto-" "авто-").
-    if ((russian->back() == '-') != (english->back() == '-')) return std::nullopt;
-    if ((russian->front() == '-') != (english->front() == '-')) return std::nullopt;
+    if ((russian->back() == '-') != (english->back() == '-'))
+        return std::nullopt;
+    if ((russian->front() == '-') != (english->front() == '-'))
+        return std::nullopt;
     auto englishBytes = ToCp1251(*english);
     auto russianBytes = ToCp1251(*russian);
-    if (!englishBytes || !russianBytes) return std::nullopt;
+    if (!englishBytes || !russianBytes)
+        return std::nullopt;
     return ContentPair{std::move(*englishBytes), std::move(*russianBytes)};
 }

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool EndsWith(std::u32string_view text, std::u32string_view end) { return text.ends_with(end); }
+bool EndsWith(std::u32string_view text, std::u32string_view end) {
+    return text.ends_with(end);
+}
 
 bool IsInfinitive(std::u32string_view russian) {
     const std::size_t blank = russian.find(' ');
@@ -24,26 +26,34 @@ std::vector<TextPair> ParseFreedictEntry(std::u32string_view entry,
     std::vector<std::u32string_view> lines;
     for (std::size_t start = 0; start < entry.size();) {
         std::size_t end = entry.find('\n', start);
-        if (end == std::u32string_view::npos) end = entry.size();
-        if (!TrimBlanks(entry.substr(start, end - start)).empty()) lines.push_back(entry.substr(start, end - start));
+        if (end == std::u32string_view::npos)
+            end = entry.size();
+        if (!TrimBlanks(entry.substr(start, end - start)).empty())
+            lines.push_back(entry.substr(start, end - start));
         start = end + 1;
     }
-    if (lines.size() < 2) return {};
+    if (lines.size() < 2)
+        return {};
     std::u32string_view head = TrimBlanks(lines[0]);
-    if (const std::size_t slash = head.find('/'); slash != std::u32string_view::npos) head = head.substr(0, slash);
+    if (const std::size_t slash = head.find('/'); slash != std::u32string_view::npos)
+        head = head.substr(0, slash);
     const std::u32string headword = CollapseBlanks(head);
-    if (headword.empty() || ContainsCyrillic(headword)) return {};
+    if (headword.empty() || ContainsCyrillic(headword))
+        return {};
 
     std::vector<std::u32string> translations;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::u32string_view line = TrimBlanks(lines[i]);
         std::size_t digits = 0;
-        while (digits < line.size() && IsDigit(line[digits])) ++digits;
-        if (digits > 0 && digits + 1 < line.size() && line[digits] == '.' && IsBlank(line[digits + 1])) {
+        while (digits < line.size() && IsDigit(line[digits]))
+            ++digits;
+        if (digits > 0 && digits + 1 < line.size() && line[digits] == '.' &&
+            IsBlank(line[digits + 1])) {
             line = TrimBlanks(line.substr(digits + 1));
         }
         for (std::u32string& alternative : RussianAlternatives(line)) {
-            if (std::find(translations.begin(), translations.end(), alternative) == translations.end()) {
+            if (std::find(translations.begin(), translations.end(), alternative) ==
+                translations.end()) {
                 translations.push_back(std::move(alternative));
             }
         }

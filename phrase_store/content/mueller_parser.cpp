@@ -19,19 +19,26 @@ std::u32string WithoutGroups(std::u32string_view text) {
     std::u32string out;
     int depth = 0;
     for (const char32_t c : text) {
-        if (c == '(') ++depth;
-        if (depth == 0) out.push_back(c);
-        if (c == ')' && depth > 0) --depth;
+        if (c == '(')
+            ++depth;
+        if (depth == 0)
+            out.push_back(c);
+        if (c == ')' && depth > 0)
+            --depth;
     }
     return out;
 }
 
 PartOfSpeech ReadPartOfSpeech(std::u32string_view withGroups) {
     const std::u32string label = LeadingPartOfSpeech(WithoutGroups(withGroups));
-    if (label == U"_v.") return PartOfSpeech::Verb;
-    if (label == U"_a.") return PartOfSpeech::Adjective;
-    if (label == U"_prep.") return PartOfSpeech::Preposition;
-    if (label == U"_pref.") return PartOfSpeech::Prefix;
+    if (label == U"_v.")
+        return PartOfSpeech::Verb;
+    if (label == U"_a.")
+        return PartOfSpeech::Adjective;
+    if (label == U"_prep.")
+        return PartOfSpeech::Preposition;
+    if (label == U"_pref.")
+        return PartOfSpeech::Prefix;
     return PartOfSpeech::Other;
 }
 
@@ -49,14 +56,18 @@ struct SplitSegment {
     std::u32string russian;
 };
 
-bool IsGroup(std::u32string_view token) { return token.front() == '('; }
+bool IsGroup(std::u32string_view token) {
+    return token.front() == '(';
+}
 
 // True when the first word (not a parenthesised group) with a letter is English.
 bool BeginsInEnglish(const std::vector<std::u32string>& tokens) {
     for (const auto& token : tokens) {
-        if (IsGroup(token)) continue;
+        if (IsGroup(token))
+            continue;
         const char32_t letter = FirstLetter(token);
-        if (letter == 0) continue;
+        if (letter == 0)
+            continue;
         return IsLatin(letter) && !ContainsCyrillic(token);
     }
     return false;
@@ -67,15 +78,19 @@ SplitSegment SplitAtRussian(const std::vector<std::u32string>& tokens) {
     std::size_t i = 0;
     for (; i < tokens.size(); ++i) {
         const std::u32string& token = tokens[i];
-        if (!ContainsCyrillic(token)) continue;
-        if (IsGroup(token) && token.starts_with(U"(или ")) continue;
+        if (!ContainsCyrillic(token))
+            continue;
+        if (IsGroup(token) && token.starts_with(U"(или "))
+            continue;
         // "little did he think that или he little thought that": "или" between English words.
-        if (token == U"или" && i + 1 < tokens.size() && !ContainsCyrillic(tokens[i + 1])) continue;
+        if (token == U"или" && i + 1 < tokens.size() && !ContainsCyrillic(tokens[i + 1]))
+            continue;
         break;
     }
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         std::u32string& side = k < i ? split.english : split.russian;
-        if (!side.empty()) side.push_back(' ');
+        if (!side.empty())
+            side.push_back(' ');
         side += tokens[k];
     }
     return split;
@@ -85,38 +100,47 @@ SplitSegment SplitAtRussian(const std::vector<std::u32string>& tokens) {
 // sentence too, whose commas divide clauses, not alternatives.
 bool IsSentence(std::u32string_view english) {
     english = TrimBlanks(english);
-    if (english.empty()) return false;
+    if (english.empty())
+        return false;
     const std::u32string_view lastWord = english.substr(english.rfind(' ') + 1);
     const bool abbreviation = lastWord.ends_with(U"smb.") || lastWord.ends_with(U"smth.") ||
                               lastWord == U"etc." || lastWord.size() <= 3;
-    const bool stop = english.back() == '!' || english.back() == '?' || (english.back() == '.' && !abbreviation);
-    if (stop) return english.find(' ') != std::u32string_view::npos && !english.starts_with(U"to ");
+    const bool stop =
+        english.back() == '!' || english.back() == '?' || (english.back() == '.' && !abbreviation);
+    if (stop)
+        return english.find(' ') != std::u32string_view::npos && !english.starts_with(U"to ");
     std::size_t words = 1;
-    for (const char32_t c : english) words += c == ' ';
+    for (const char32_t c : english)
+        words += c == ' ';
     const std::u32string_view first = english.substr(0, english.find(' '));
-    static const std::u32string_view subjects[] = {U"I", U"you", U"he", U"she", U"it", U"we",
-                                                   U"they", U"there", U"It", U"You", U"He",
-                                                   U"She", U"We", U"They", U"There", U"I'm",
-                                                   U"I'll", U"I've", U"I'd", U"you're", U"it's",
-                                                   U"he's", U"she's", U"we're", U"they're",
-                                                   U"there's", U"that's", U"let's", U"don't",
-                                                   U"It's", U"Let's", U"Don't", U"That's"};
+    static const std::u32string_view subjects[] = {
+        U"I",     U"you",   U"he",    U"she",     U"it",      U"we",     U"they",
+        U"there", U"It",    U"You",   U"He",      U"She",     U"We",     U"They",
+        U"There", U"I'm",   U"I'll",  U"I've",    U"I'd",     U"you're", U"it's",
+        U"he's",  U"she's", U"we're", U"they're", U"there's", U"that's", U"let's",
+        U"don't", U"It's",  U"Let's", U"Don't",   U"That's"};
     // A finite verb that makes a sentence of the words around it.
     static const std::u32string_view verbs[] = {
-        U"is", U"are", U"was", U"were", U"has", U"had", U"have", U"will", U"shall", U"would",
-        U"should", U"can", U"could", U"may", U"might", U"must", U"does", U"did", U"isn't",
-        U"aren't", U"wasn't", U"doesn't", U"don't", U"didn't", U"won't", U"can't"};
+        U"is",      U"are",   U"was",    U"were",   U"has",   U"had",    U"have",
+        U"will",    U"shall", U"would",  U"should", U"can",   U"could",  U"may",
+        U"might",   U"must",  U"does",   U"did",    U"isn't", U"aren't", U"wasn't",
+        U"doesn't", U"don't", U"didn't", U"won't",  U"can't"};
     const auto among = [](const auto& list, std::u32string_view word) {
         return std::find(std::begin(list), std::end(list), word) != std::end(list);
     };
-    if (among(subjects, first) && words >= 3) return true;
-    if (words < 3 || english.starts_with(U"to ")) return false;
+    if (among(subjects, first) && words >= 3)
+        return true;
+    if (words < 3 || english.starts_with(U"to "))
+        return false;
     // "well, now tell me all about it": a comma inside a longer phrase divides a sentence.
-    if (words >= 4 && english.find(',') != std::u32string_view::npos) return true;
+    if (words >= 4 && english.find(',') != std::u32string_view::npos)
+        return true;
     for (std::size_t start = 0; start < english.size();) {
         std::size_t end = english.find(' ', start);
-        if (end == std::u32string_view::npos) end = english.size();
-        if (among(verbs, english.substr(start, end - start))) return true;
+        if (end == std::u32string_view::npos)
+            end = english.size();
+        if (among(verbs, english.substr(start, end - start)))
+            return true;
         start = end + 1;
     }
     return false;
@@ -158,12 +182,16 @@ std::size_t UnmarkedExample(std::u32string_view segment) {
             continue;
         }
         std::size_t end = i;
-        while (end < segment.size() && !IsBlank(segment[end])) ++end;
+        while (end < segment.size() && !IsBlank(segment[end]))
+            ++end;
         const std::u32string_view text = segment.substr(i, end - i);
-        if (depth == 0 && text.front() != '(') words.push_back({i, text});
+        if (depth == 0 && text.front() != '(')
+            words.push_back({i, text});
         for (const char32_t c : text) {
-            if (c == '(') ++depth;
-            if (c == ')' && depth > 0) --depth;
+            if (c == '(')
+                ++depth;
+            if (c == ')' && depth > 0)
+                --depth;
         }
         i = end;
     }
@@ -175,29 +203,38 @@ std::size_t UnmarkedExample(std::u32string_view segment) {
             russianSeen = russianSeen || text != U"или";
             continue;
         }
-        if (!russianSeen || !IsLatin(text.front())) continue;
+        if (!russianSeen || !IsLatin(text.front()))
+            continue;
         std::size_t letters = 0;
-        while (letters < text.size() && IsLatin(text[letters])) ++letters;
+        while (letters < text.size() && IsLatin(text[letters]))
+            ++letters;
         // Not a single letter, a roman numeral ("XIV века") nor an abbreviation in capitals.
         const std::u32string_view latin = text.substr(0, letters);
-        if (letters < 2 || std::none_of(latin.begin(), latin.end(), [](char32_t l) { return l >= 'a' && l <= 'z'; })) {
+        if (letters < 2 || std::none_of(latin.begin(), latin.end(),
+                                        [](char32_t l) { return l >= 'a' && l <= 'z'; })) {
             continue;
         }
         bool russianAfter = false;
-        for (std::size_t k = w + 1; k < words.size(); ++k) russianAfter = russianAfter || ContainsCyrillic(words[k].text);
-        if (!russianAfter) return std::u32string_view::npos;
+        for (std::size_t k = w + 1; k < words.size(); ++k)
+            russianAfter = russianAfter || ContainsCyrillic(words[k].text);
+        if (!russianAfter)
+            return std::u32string_view::npos;
         // Back over the article or pronoun that opens the example: "a friend of mine".
         std::size_t first = w;
-        while (first > 0 && words[first - 1].text.size() == 1 && IsLatin(words[first - 1].text.front())) --first;
+        while (first > 0 && words[first - 1].text.size() == 1 &&
+               IsLatin(words[first - 1].text.front()))
+            --first;
         return words[first].start;
     }
     return std::u32string_view::npos;
 }
 
-bool HasGroup(std::u32string_view text) { return text.find('(') != std::u32string_view::npos; }
+bool HasGroup(std::u32string_view text) {
+    return text.find('(') != std::u32string_view::npos;
+}
 
 class EntryWalker {
-public:
+  public:
     explicit EntryWalker(std::u32string headword) : headword_(std::move(headword)) {}
 
     void Walk(const EntryOutline& outline) {
@@ -211,8 +248,10 @@ public:
                 case ChunkKind::Homonym:
                 case ChunkKind::PartOfSpeech: {
                     const PartOfSpeech read = ReadPartOfSpeech(text);
-                    if (chunk.kind != ChunkKind::Head || read != PartOfSpeech::Other) part_ = read;
-                    if (chunk.kind == ChunkKind::Homonym) part_ = read;
+                    if (chunk.kind != ChunkKind::Head || read != PartOfSpeech::Other)
+                        part_ = read;
+                    if (chunk.kind == ChunkKind::Homonym)
+                        part_ = read;
                     current_ = Base();
                     subOwner_.reset();
                     prepositionSense_ = part_ == PartOfSpeech::Preposition;
@@ -231,15 +270,17 @@ public:
                     current_.translated = false;
                     break;
             }
-            text = CollapseBlanks(RemoveCrossReferences(RemoveLabels(MarkProverbs(RemoveLabelledGroups(text)))));
-            if (chunk.kind == ChunkKind::Sense && IntroducesPrepositions(text)) prepositionSense_ = true;
+            text = CollapseBlanks(
+                RemoveCrossReferences(RemoveLabels(MarkProverbs(RemoveLabelledGroups(text)))));
+            if (chunk.kind == ChunkKind::Sense && IntroducesPrepositions(text))
+                prepositionSense_ = true;
             ProcessText(text);
         }
     }
 
     std::vector<TextPair> TakePairs() { return std::move(pairs_); }
 
-private:
+  private:
     Target Base() const {
         Target t;
         if (part_ == PartOfSpeech::Verb) {
@@ -262,7 +303,8 @@ private:
             const std::vector<std::u32string> byColon = SplitOutside(segment, ':');
             if (byColon.size() > 1) {
                 const std::u32string rest = CollapseBlanks(segment.substr(byColon[0].size() + 1));
-                if (!BeginsInEnglish(OuterTokens(rest))) continue;
+                if (!BeginsInEnglish(OuterTokens(rest)))
+                    continue;
                 segment = rest;
             }
             // "полная шапка (чего-л.) capful of wind лёгкий порыв ветра": an example that the
@@ -277,7 +319,8 @@ private:
     }
 
     void ProcessSegment(const std::u32string& segment, bool proverb) {
-        if (segment.empty()) return;
+        if (segment.empty())
+            return;
         const std::vector<std::u32string> tokens = OuterTokens(segment);
         if (!BeginsInEnglish(tokens)) {
             Translate(segment);
@@ -286,14 +329,18 @@ private:
         const SplitSegment split = SplitAtRussian(tokens);
         Target phrase;
         phrase.phrase = true;
-        const EnglishForms english = ReadEnglishPart(split.english, headword_, HasGroup(split.russian));
+        const EnglishForms english =
+            ReadEnglishPart(split.english, headword_, HasGroup(split.russian));
         for (std::u32string form : english.phrases) {
-            if (part_ == PartOfSpeech::Verb && IsPhrasalVerb(form, headword_)) form = U"to " + form;
+            if (part_ == PartOfSpeech::Verb && IsPhrasalVerb(form, headword_))
+                form = U"to " + form;
             phrase.english.push_back(std::move(form));
         }
         current_ = std::move(phrase);
-        current_.sentence = proverb || (!english.phrases.empty() && IsSentence(english.phrases.front()));
-        if (!split.russian.empty()) Translate(split.russian, english.leftOutParallelGroup);
+        current_.sentence =
+            proverb || (!english.phrases.empty() && IsSentence(english.phrases.front()));
+        if (!split.russian.empty())
+            Translate(split.russian, english.leftOutParallelGroup);
     }
 
     void Translate(std::u32string_view russian, bool dropGroups = false) {
@@ -301,21 +348,25 @@ private:
         options.dropGroups = dropGroups;
         options.keepCommas = current_.sentence;
         options.adjectiveSense = part_ == PartOfSpeech::Adjective && !current_.phrase;
-        options.verbSense = !current_.english.empty() && current_.english.front().starts_with(U"to ");
+        options.verbSense =
+            !current_.english.empty() && current_.english.front().starts_with(U"to ");
         options.prepositionSense = prepositionSense_ && !current_.phrase;
         std::vector<std::u32string> alternatives = RussianAlternatives(russian, options);
         if (part_ == PartOfSpeech::Prefix && !current_.phrase) {
             // "anti" "противо, анти": the translations of a prefix are prefixes too.
             for (std::u32string& a : alternatives) {
-                if (a.find(' ') == std::u32string::npos && a.back() != '-') a.push_back('-');
+                if (a.find(' ') == std::u32string::npos && a.back() != '-')
+                    a.push_back('-');
             }
         }
-        if (alternatives.empty()) return;
+        if (alternatives.empty())
+            return;
         current_.translated = true;
         for (const std::u32string& english : current_.english) {
             for (const std::u32string& alternative : alternatives) {
                 TextPair pair{english, alternative};
-                if (seen_.insert(pair).second) pairs_.push_back(std::move(pair));
+                if (seen_.insert(pair).second)
+                    pairs_.push_back(std::move(pair));
             }
         }
     }
@@ -334,7 +385,8 @@ private:
 std::vector<TextPair> ParseMuellerEntry(std::u32string_view entry) {
     const EntryOutline outline = OutlineEntry(entry);
     // The dictionary's list of its own labels and abbreviations ("_геол.", "и пр.") is no entry.
-    if (outline.headword.empty() || outline.headword.front() == '_' || ContainsCyrillic(outline.headword)) {
+    if (outline.headword.empty() || outline.headword.front() == '_' ||
+        ContainsCyrillic(outline.headword)) {
         return {};
     }
     EntryWalker walker(outline.headword);

@@ -14,7 +14,8 @@ std::string TemporaryPath(const std::string& path) {
 
 std::string WriteFile(const std::string& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return "cannot create " + path + ": " + std::strerror(errno);
+    if (file == nullptr)
+        return "cannot create " + path + ": " + std::strerror(errno);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const int writeErrno = errno;
     const bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
@@ -30,7 +31,8 @@ std::string WriteFile(const std::string& path, const std::string& bytes) {
 std::string WriteAllOrNothing(const std::vector<OutputFile>& files) {
     std::vector<std::string> temporaries;
     const auto removeTemporaries = [&] {
-        for (const std::string& t : temporaries) std::remove(t.c_str());
+        for (const std::string& t : temporaries)
+            std::remove(t.c_str());
     };
     for (const OutputFile& file : files) {
         temporaries.push_back(TemporaryPath(file.path));
@@ -44,7 +46,8 @@ std::string WriteAllOrNothing(const std::vector<OutputFile>& files) {
             const std::string error = "cannot rename " + temporaries[i] + " to " + files[i].path +
                                       ": " + std::strerror(errno);
             // Whatever was renamed already is complete; the rest is removed.
-            for (std::size_t k = i; k < files.size(); ++k) std::remove(temporaries[k].c_str());
+            for (std::size_t k = i; k < files.size(); ++k)
+                std::remove(temporaries[k].c_str());
             return error;
         }
     }

@@ -9,8 +9,10 @@
 namespace {
 
 bool EndsWithFiller(std::u32string_view text) {
-    for (std::u32string_view filler : {U" и т.п.", U" и т. п.", U" и т.д.", U" и т. д.", U" и др.", U" и пр."}) {
-        if (text.ends_with(filler)) return true;
+    for (std::u32string_view filler :
+         {U" и т.п.", U" и т. п.", U" и т.д.", U" и т. д.", U" и др.", U" и пр."}) {
+        if (text.ends_with(filler))
+            return true;
     }
     return false;
 }
@@ -26,11 +28,15 @@ struct Comma {
     std::size_t keptWords = 0;  // for SharesHead: the words before the comma that stay
 };
 
-Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const CommaOptions& options) {
-    if (before.empty() || after.empty()) return {};
+Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
+                  const CommaOptions& options) {
+    if (before.empty() || after.empty())
+        return {};
     // "где угодно, везде": a relative word with "угодно" is no clause; "если нужно, если
     // потребуется": two clauses that begin alike are two alternatives.
-    const auto indefinite = [](const RussianWords& w) { return w.size() >= 2 && w[1] == U"угодно"; };
+    const auto indefinite = [](const RussianWords& w) {
+        return w.size() >= 2 && w[1] == U"угодно";
+    };
     const bool alike = before.front() == after.front() && before.size() > 1 && after.size() > 1;
     if (!alike && ((OpensClause(after.front()) && !indefinite(after)) ||
                    (OpensSubordinate(before.front()) && !indefinite(before)))) {
@@ -38,15 +44,18 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
     }
     // "хулить то, в чём сам заинтересован": a demonstrative, or a preposition with a relative
     // word, ties a clause to what comes before the comma.
-    static const std::u32string_view demonstratives[] = {U"то", U"тот", U"та", U"те", U"того", U"тому",
-                                                         U"тем", U"том", U"той", U"ту", U"тех", U"теми",
-                                                         U"такой", U"такая", U"такое", U"такие", U"так"};
-    if (std::find(std::begin(demonstratives), std::end(demonstratives), before.back()) != std::end(demonstratives)) {
+    static const std::u32string_view demonstratives[] = {
+        U"то", U"тот", U"та",   U"те",    U"того",  U"тому",  U"тем",   U"том", U"той",
+        U"ту", U"тех", U"теми", U"такой", U"такая", U"такое", U"такие", U"так"};
+    if (std::find(std::begin(demonstratives), std::end(demonstratives), before.back()) !=
+        std::end(demonstratives)) {
         return {CommaRole::Joins};
     }
-    if (after.size() > 1 && IsPreposition(after[0]) && OpensClause(after[1])) return {CommaRole::Joins};
+    if (after.size() > 1 && IsPreposition(after[0]) && OpensClause(after[1]))
+        return {CommaRole::Joins};
     // "ну, теперь расскажите": an interjection opens the sentence after it.
-    if (before.size() == 1 && IsInterjection(before[0])) return {CommaRole::Joins};
+    if (before.size() == 1 && IsInterjection(before[0]))
+        return {CommaRole::Joins};
     // "человек, приносящий несчастье", "дом, скрытый деревьями": a participle's phrase qualifies
     // the noun before the comma. After another participle or an adjective, or under an
     // adjective, it is a parallel alternative ("технический, обслуживающий персонал" is then
@@ -54,16 +63,22 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
     // A single adjective before the comma is a parallel alternative too ("беспечный, не
     // подозревающий об опасности").
     // ("-тый" and "-мый" end adjectives too: "болотистый участок, поросший травой".)
-    const auto passive = [](std::u32string_view w) { return IsPassiveParticiple(w) && w.find(U"нн") != std::u32string_view::npos; };
-    const bool afterQualifier = options.adjectiveSense || IsParticiple(before.front()) ||
-                                IsParticiple(before.back()) || passive(before.front()) || passive(before.back()) ||
-                                (before.size() == 1 && AdjectiveClass(before[0]) != 0 && !IsSubstantive(before[0]));
+    const auto passive = [](std::u32string_view w) {
+        return IsPassiveParticiple(w) && w.find(U"нн") != std::u32string_view::npos;
+    };
+    const bool afterQualifier =
+        options.adjectiveSense || IsParticiple(before.front()) || IsParticiple(before.back()) ||
+        passive(before.front()) || passive(before.back()) ||
+        (before.size() == 1 && AdjectiveClass(before[0]) != 0 && !IsSubstantive(before[0]));
     if (after.size() > 1 && !afterQualifier) {
         // "прочно обосновавшееся в каком-л. месте", "человек, не умеющий держать язык за
         // зубами": an adverb or "не" may stand before the participle.
-        const bool adverbFirst = after.size() > 2 && IsParticiple(after[1]) && before.front() != U"не";
-        if (IsParticiple(after[0]) || adverbFirst) return {CommaRole::Joins};
-        if (IsPassiveParticiple(after[0]) && (CaseGroup(after[1]) != 0 || IsPreposition(after[1]))) {
+        const bool adverbFirst =
+            after.size() > 2 && IsParticiple(after[1]) && before.front() != U"не";
+        if (IsParticiple(after[0]) || adverbFirst)
+            return {CommaRole::Joins};
+        if (IsPassiveParticiple(after[0]) &&
+            (CaseGroup(after[1]) != 0 || IsPreposition(after[1]))) {
             return {CommaRole::Joins};
         }
     }
@@ -75,7 +90,8 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
     // "виды на будущее, на наследство": the same preposition again, after the same head.
     if (after.size() > 1 && IsPreposition(after[0])) {
         for (std::size_t k = before.size(); k-- > 1;) {
-            if (before[k] == after[0]) return {CommaRole::SharesHead, k};
+            if (before[k] == after[0])
+                return {CommaRole::SharesHead, k};
         }
     }
     // "настраивать в тон, на волну": another complement of the verb.
@@ -85,8 +101,10 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
     }
     if (options.verbSense && before.size() >= 2 && IsInfinitive(before[0])) {
         std::size_t core = 0;  // the words before a parenthesised note
-        while (core < after.size() && after[core].front() != '(') ++core;
-        const bool word = std::all_of(after[0].begin(), after[0].end(), [](char32_t c) { return IsCyrillic(c) || c == '-'; });
+        while (core < after.size() && after[core].front() != '(')
+            ++core;
+        const bool word = std::all_of(after[0].begin(), after[0].end(),
+                                      [](char32_t c) { return IsCyrillic(c) || c == '-'; });
         if (core == 1 && word && !IsInfinitive(after[0]) && AdjectiveClass(after[0]) == 0 &&
             !IsPreposition(after[0]) && !OpensClause(after[0])) {
             return {CommaRole::SharesHead, 1};
@@ -96,13 +114,14 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
     // that govern the last one.
     if (IsInfinitive(after[0])) {
         for (std::size_t k = before.size(); k-- > 1;) {
-            if (IsInfinitive(before[k]) && GovernsInfinitive(before[k - 1])) return {CommaRole::SharesHead, k};
+            if (IsInfinitive(before[k]) && GovernsInfinitive(before[k - 1]))
+                return {CommaRole::SharesHead, k};
         }
     }
     // "трёх человек, партий и т.п. (о борьбе)": one more item of a list that "и т.п." closes.
-    RussianWords afterCore(after.begin(), std::find_if(after.begin(), after.end(), [](std::u32string_view w) {
-        return w.front() == '(';
-    }));
+    RussianWords afterCore(after.begin(),
+                           std::find_if(after.begin(), after.end(),
+                                        [](std::u32string_view w) { return w.front() == '('; }));
     if (before.size() > 1 && afterCore.size() >= 3 && afterCore.size() <= 4 &&
         EndsWithFiller(JoinRussianWords(afterCore))) {
         return {CommaRole::Joins};
@@ -113,15 +132,21 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after, const C
 // Whether a noun's ending can be the nominative that an adjective of class `cls` agrees with:
 // "знания" after "глубокие", not "чувствительности" after "нечувствительный".
 bool AgreesWith(std::u32string_view noun, int cls) {
-    if (noun.empty()) return false;
+    if (noun.empty())
+        return false;
     const char32_t last = noun.back();
     const bool vowel = std::u32string_view(U"аеиоуыэюяё").find(last) != std::u32string_view::npos;
     switch (cls) {
-        case 1: return !vowel || noun.ends_with(U"ий");
-        case 2: return last == U'а' || last == U'я' || last == U'ь';
-        case 3: return last == U'о' || last == U'е' || noun.ends_with(U"мя");
-        case 4: return last == U'ы' || last == U'и' || last == U'а' || last == U'я';
-        default: return false;
+        case 1:
+            return !vowel || noun.ends_with(U"ий");
+        case 2:
+            return last == U'а' || last == U'я' || last == U'ь';
+        case 3:
+            return last == U'о' || last == U'е' || noun.ends_with(U"мя");
+        case 4:
+            return last == U'ы' || last == U'и' || last == U'а' || last == U'я';
+        default:
+            return false;
     }
 }
 
@@ -133,60 +158,80 @@ bool AgreesWith(std::u32string_view noun, int cls) {
 std::u32string SharedNoun(RussianWords tail) {
     // Without a note at its end: "6-я или 7-я мачта (шхуны)".
     while (!tail.empty() && tail.back().back() == ')') {
-        const auto open = std::find_if(tail.rbegin(), tail.rend(), [](std::u32string_view w) { return w.front() == '('; });
-        if (open == tail.rend()) break;
+        const auto open = std::find_if(tail.rbegin(), tail.rend(),
+                                       [](std::u32string_view w) { return w.front() == '('; });
+        if (open == tail.rend())
+            break;
         tail.erase(std::next(open).base(), tail.end());
     }
-    if (tail.size() < 2 || tail.size() > 5) return {};
+    if (tail.size() < 2 || tail.size() > 5)
+        return {};
     const bool plainWords = std::all_of(tail.begin(), tail.end(), [](std::u32string_view w) {
-        return std::all_of(w.begin(), w.end(), [](char32_t c) { return IsCyrillic(c) || IsDigit(c) || c == '-'; });
+        return std::all_of(w.begin(), w.end(),
+                           [](char32_t c) { return IsCyrillic(c) || IsDigit(c) || c == '-'; });
     });
-    if (!plainWords) return {};
+    if (!plainWords)
+        return {};
     const std::size_t lead = tail[0] == U"не" ? 1 : 0;
-    if (lead + 1 >= tail.size()) return {};
+    if (lead + 1 >= tail.size())
+        return {};
     const int cls = AdjectiveCase(tail[lead]);
-    if (cls == 0 || AdjectiveCase(tail.back()) != 0) return {};
+    if (cls == 0 || AdjectiveCase(tail.back()) != 0)
+        return {};
     // "пишущий заумно", "лишённый чувствительности": a participle governs what follows it.
-    const bool participle = IsParticiple(tail[lead]) || tail[lead].find(U"нн") != std::u32string_view::npos;
-    if (participle && tail.size() != lead + 2) return {};
-    if (cls <= 4 && !AgreesWith(tail.back(), cls)) return {};
+    const bool participle =
+        IsParticiple(tail[lead]) || tail[lead].find(U"нн") != std::u32string_view::npos;
+    if (participle && tail.size() != lead + 2)
+        return {};
+    if (cls <= 4 && !AgreesWith(tail.back(), cls))
+        return {};
     // The noun with the adjectives between it and the first one ("джутовая ткань"), or the
     // noun alone ("не богатая событиями жизнь", "6-я или 7-я мачта").
     std::size_t nounStart = lead + 1;
     for (std::size_t k = lead + 1; k + 1 < tail.size(); ++k) {
-        if (AdjectiveCase(tail[k]) != cls) nounStart = tail.size() - 1;
+        if (AdjectiveCase(tail[k]) != cls)
+            nounStart = tail.size() - 1;
     }
-    return JoinRussianWords(RussianWords(tail.begin() + static_cast<std::ptrdiff_t>(nounStart), tail.end()));
+    return JoinRussianWords(
+        RussianWords(tail.begin() + static_cast<std::ptrdiff_t>(nounStart), tail.end()));
 }
 
 void ShareNouns(std::vector<std::u32string>& fragments) {
     for (std::size_t last = 1; last < fragments.size(); ++last) {
         const RussianWords tail = SplitRussianWords(fragments[last]);
         const std::size_t lead = !tail.empty() && tail[0] == U"не" ? 1 : 0;
-        if (tail.size() < lead + 2) continue;
+        if (tail.size() < lead + 2)
+            continue;
         const int cls = AdjectiveCase(tail[lead]);
-        if (cls == 0) continue;
+        if (cls == 0)
+            continue;
         std::size_t first = last;
         while (first > 0) {
             const RussianWords w = SplitRussianWords(fragments[first - 1]);
-            if (w.size() != 1 || AdjectiveCase(w[0]) != cls) break;
+            if (w.size() != 1 || AdjectiveCase(w[0]) != cls)
+                break;
             --first;
         }
-        if (first == last) continue;
+        if (first == last)
+            continue;
         const std::u32string noun = SharedNoun(tail);
         // (A participle's phrase after the comma is an alternative in its own right: "беспечный,
         // не подозревающий об опасности".)
-        const bool plainAdjective = lead == 0 && !IsParticiple(tail[0]) && !IsPassiveParticiple(tail[0]) &&
+        const bool plainAdjective = lead == 0 && !IsParticiple(tail[0]) &&
+                                    !IsPassiveParticiple(tail[0]) &&
                                     tail[0].find(U"нн") == std::u32string_view::npos;
         if (noun.empty() && !plainAdjective) {
             // "ведущий, идущий к дому": a participle before another shares what governs it.
-            const bool participles = IsParticiple(tail[lead]) && lead == 0 && tail.size() <= 5 &&
-                                     std::all_of(fragments.begin() + static_cast<std::ptrdiff_t>(first),
-                                                 fragments.begin() + static_cast<std::ptrdiff_t>(last),
-                                                 [](const std::u32string& f) { return IsParticiple(f); });
+            const bool participles =
+                IsParticiple(tail[lead]) && lead == 0 && tail.size() <= 5 &&
+                std::all_of(fragments.begin() + static_cast<std::ptrdiff_t>(first),
+                            fragments.begin() + static_cast<std::ptrdiff_t>(last),
+                            [](const std::u32string& f) { return IsParticiple(f); });
             if (participles) {
-                const std::u32string complement = JoinRussianWords(RussianWords(tail.begin() + 1, tail.end()));
-                for (std::size_t i = first; i < last; ++i) fragments[i] += U" " + complement;
+                const std::u32string complement =
+                    JoinRussianWords(RussianWords(tail.begin() + 1, tail.end()));
+                for (std::size_t i = first; i < last; ++i)
+                    fragments[i] += U" " + complement;
             }
             continue;
         }
@@ -198,10 +243,10 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
             last = first;
             continue;
         }
-        for (std::size_t i = first; i < last; ++i) fragments[i] += U" " + noun;
+        for (std::size_t i = first; i < last; ++i)
+            fragments[i] += U" " + noun;
     }
 }
-
 
 // Splits after a question or exclamation mark that a comma follows ("ну и что из того?, ну, так
 // что ж?"): that comma always divides alternatives.
@@ -228,16 +273,20 @@ std::vector<std::u32string> SplitAtCommas(std::u32string_view text, CommaOptions
             pieces.push_back(part);
             continue;
         }
-        for (std::u32string& piece : SplitOutside(part, ',')) pieces.push_back(std::move(piece));
+        for (std::u32string& piece : SplitOutside(part, ','))
+            pieces.push_back(std::move(piece));
     }
     for (const std::u32string& piece : pieces) {
         std::u32string tidy = CollapseBlanks(piece);
-        if (tidy.empty()) continue;
-        if (tidy.front() == '-' && tidy.size() > 1 && IsCyrillic(tidy[1])) continue;  // "-ая"
+        if (tidy.empty())
+            continue;
+        if (tidy.front() == '-' && tidy.size() > 1 && IsCyrillic(tidy[1]))
+            continue;  // "-ая"
         const RussianWords words = SplitRussianWords(tidy);
-        const Comma comma = joinNext           ? Comma{CommaRole::Joins}
-                            : fragments.empty() ? Comma{}
-                                                : RoleOfComma(SplitRussianWords(fragments.back()), words, options);
+        const Comma comma = joinNext ? Comma{CommaRole::Joins}
+                            : fragments.empty()
+                                ? Comma{}
+                                : RoleOfComma(SplitRussianWords(fragments.back()), words, options);
         joinNext = words.size() == 1 && IsPlaceholder(words.front());
         if (comma.role == CommaRole::Joins && !fragments.empty()) {
             fragments.back() += U", " + tidy;

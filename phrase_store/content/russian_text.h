@@ -26,7 +26,8 @@ struct RussianOptions {
 // The alternatives of a text in their order, each once: split where its commas divide
 // alternatives (see russian_commas.h), "(или ...)" groups expanded, a form without a note at
 // its edge added after the form with it. Empty when nothing of it is a translation.
-std::vector<std::u32string> RussianAlternatives(std::u32string_view text, RussianOptions options = {});
+std::vector<std::u32string> RussianAlternatives(std::u32string_view text,
+                                                RussianOptions options = {});
 
 // True when the text begins as the dictionary's description of a use rather than a
 // translation ("указывает на ...", "употр. ...", "в сочетании с ...").

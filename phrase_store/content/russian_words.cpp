@@ -13,7 +13,8 @@ bool Among(const std::u32string_view (&list)[N], std::u32string_view word) {
 }
 
 bool EndsWithAny(std::u32string_view word, std::initializer_list<std::u32string_view> endings) {
-    return std::any_of(endings.begin(), endings.end(), [&](std::u32string_view e) { return word.ends_with(e); });
+    return std::any_of(endings.begin(), endings.end(),
+                       [&](std::u32string_view e) { return word.ends_with(e); });
 }
 
 }  // namespace
@@ -22,10 +23,13 @@ RussianWords SplitRussianWords(std::u32string_view text) {
     RussianWords words;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && IsBlank(text[i])) ++i;
+        while (i < text.size() && IsBlank(text[i]))
+            ++i;
         const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i])) ++i;
-        if (i > start) words.push_back(text.substr(start, i - start));
+        while (i < text.size() && !IsBlank(text[i]))
+            ++i;
+        if (i > start)
+            words.push_back(text.substr(start, i - start));
     }
     return words;
 }
@@ -33,7 +37,8 @@ RussianWords SplitRussianWords(std::u32string_view text) {
 std::u32string JoinRussianWords(const RussianWords& words) {
     std::u32string text;
     for (const auto w : words) {
-        if (!text.empty()) text.push_back(' ');
+        if (!text.empty())
+            text.push_back(' ');
         text += w;
     }
     return text;
@@ -41,53 +46,61 @@ std::u32string JoinRussianWords(const RussianWords& words) {
 
 bool OpensClause(std::u32string_view word) {
     static const std::u32string_view words[] = {
-        U"а", U"но", U"да", U"и", U"что", U"чтобы", U"как", U"когда", U"если", U"где", U"куда",
-        U"откуда", U"который", U"которая", U"которое", U"которые", U"которого", U"которой",
-        U"которым", U"которых", U"которому", U"которую", U"которыми", U"тем", U"чем", U"пока",
-        U"хотя", U"ибо", U"потому", U"так", U"то", U"кто", U"чей", U"чья", U"чьё", U"чьи", U"зато",
-        U"ли", U"нежели", U"словно", U"будто", U"хоть", U"лишь", U"поскольку", U"отчего",
-        U"почему", U"зачем", U"сколько", U"насколько", U"пусть", U"ни", U"же", U"поэтому",
-        U"иначе", U"пожалуйста", U"однако", U"причём", U"притом", U"тогда", U"т.е.", U"т.",
-        U"чему", U"кого", U"кому", U"кем", U"ком", U"чего", U"чём", U"ведь", U"даже", U"либо"};
+        U"а",       U"но",        U"да",       U"и",       U"что",     U"чтобы",      U"как",
+        U"когда",   U"если",      U"где",      U"куда",    U"откуда",  U"который",    U"которая",
+        U"которое", U"которые",   U"которого", U"которой", U"которым", U"которых",    U"которому",
+        U"которую", U"которыми",  U"тем",      U"чем",     U"пока",    U"хотя",       U"ибо",
+        U"потому",  U"так",       U"то",       U"кто",     U"чей",     U"чья",        U"чьё",
+        U"чьи",     U"зато",      U"ли",       U"нежели",  U"словно",  U"будто",      U"хоть",
+        U"лишь",    U"поскольку", U"отчего",   U"почему",  U"зачем",   U"сколько",    U"насколько",
+        U"пусть",   U"ни",        U"же",       U"поэтому", U"иначе",   U"пожалуйста", U"однако",
+        U"причём",  U"притом",    U"тогда",    U"т.е.",    U"т.",      U"чему",       U"кого",
+        U"кому",    U"кем",       U"ком",      U"чего",    U"чём",     U"ведь",       U"даже",
+        U"либо"};
     return Among(words, word);
 }
 
 bool OpensSubordinate(std::u32string_view word) {
-    static const std::u32string_view words[] = {U"если", U"когда", U"хотя", U"пока", U"чем",
-                                                U"раз", U"как", U"чтобы", U"где", U"кто",
-                                                U"что", U"поскольку", U"лишь", U"либо"};
+    static const std::u32string_view words[] = {U"если", U"когда",     U"хотя",  U"пока", U"чем",
+                                                U"раз",  U"как",       U"чтобы", U"где",  U"кто",
+                                                U"что",  U"поскольку", U"лишь",  U"либо"};
     return Among(words, word);
 }
 
 bool IsPreposition(std::u32string_view word) {
     static const std::u32string_view words[] = {
-        U"в", U"во", U"на", U"у", U"при", U"к", U"ко", U"до", U"с", U"со", U"из", U"по", U"за",
-        U"от", U"о", U"об", U"обо", U"над", U"под", U"перед", U"через", U"для", U"без", U"между",
-        U"против", U"среди", U"вокруг", U"около", U"после", U"из-за", U"из-под", U"сквозь",
-        U"ради", U"вдоль", U"мимо", U"возле", U"вместо", U"кроме", U"про", U"благодаря"};
+        U"в",      U"во",    U"на",     U"у",     U"при",    U"к",     U"ко",     U"до",
+        U"с",      U"со",    U"из",     U"по",    U"за",     U"от",    U"о",      U"об",
+        U"обо",    U"над",   U"под",    U"перед", U"через",  U"для",   U"без",    U"между",
+        U"против", U"среди", U"вокруг", U"около", U"после",  U"из-за", U"из-под", U"сквозь",
+        U"ради",   U"вдоль", U"мимо",   U"возле", U"вместо", U"кроме", U"про",    U"благодаря"};
     return Among(words, word);
 }
 
 bool IsInterjection(std::u32string_view word) {
-    static const std::u32string_view words[] = {U"ну", U"да", U"нет", U"ах", U"ох", U"о", U"эх",
-                                                U"увы", U"ой", U"эй", U"ага", U"ого", U"ура"};
+    static const std::u32string_view words[] = {U"ну",  U"да", U"нет", U"ах",  U"ох",  U"о",  U"эх",
+                                                U"увы", U"ой", U"эй",  U"ага", U"ого", U"ура"};
     return Among(words, word);
 }
 
 bool IsInfinitive(std::u32string_view word) {
     // Nouns in "-ость", "-асть", "-ерть" ("должность", "власть", "смерть") end like infinitives.
-    if (EndsWithAny(word, {U"ость", U"асть", U"ерть", U"есть"}) && word != U"есть") return false;
+    if (EndsWithAny(word, {U"ость", U"асть", U"ерть", U"есть"}) && word != U"есть")
+        return false;
     return word.size() > 3 && EndsWithAny(word, {U"ть", U"ться", U"ти", U"тись", U"чь", U"чься"});
 }
 
 bool GovernsInfinitive(std::u32string_view word) {
     static const std::u32string_view words[] = {
-        U"состоянии", U"мочь", U"может", U"уметь", U"умеет", U"хотеть", U"хочет", U"стараться",
-        U"пытаться", U"начинать", U"начать", U"переставать", U"перестать", U"продолжать",
-        U"любить", U"собираться", U"намереваться", U"суметь", U"успеть", U"решить", U"решаться",
-        U"бояться", U"пора", U"нужно", U"надо", U"можно", U"нельзя", U"должен", U"готов",
-        U"способен", U"возможность", U"право", U"стремиться", U"отказываться", U"отказаться",
-        U"сметь", U"посметь", U"осмелиться", U"учиться", U"научиться", U"привыкнуть"};
+        U"состоянии",   U"мочь",         U"может",      U"уметь",        U"умеет",
+        U"хотеть",      U"хочет",        U"стараться",  U"пытаться",     U"начинать",
+        U"начать",      U"переставать",  U"перестать",  U"продолжать",   U"любить",
+        U"собираться",  U"намереваться", U"суметь",     U"успеть",       U"решить",
+        U"решаться",    U"бояться",      U"пора",       U"нужно",        U"надо",
+        U"можно",       U"нельзя",       U"должен",     U"готов",        U"способен",
+        U"возможность", U"право",        U"стремиться", U"отказываться", U"отказаться",
+        U"сметь",       U"посметь",      U"осмелиться", U"учиться",      U"научиться",
+        U"привыкнуть"};
     return Among(words, word);
 }
 
@@ -97,16 +110,18 @@ bool IsPlaceholder(std::u32string_view word) {
 
 bool IsParticiple(std::u32string_view word) {
     // Past participles in "-ший" ("поросший", "принёсший"), not the adjectives that end alike.
-    static const std::u32string_view adjectives[] = {U"хороший", U"лучший", U"больший", U"высший",
-                                                     U"младший", U"старший", U"худший", U"меньший",
-                                                     U"низший", U"хорошая", U"лучшая", U"высшая"};
-    if (EndsWithAny(word, {U"ший", U"шая", U"шее", U"шие", U"шего", U"шим", U"ших"}) && !Among(adjectives, word)) {
+    static const std::u32string_view adjectives[] = {U"хороший", U"лучший",  U"больший", U"высший",
+                                                     U"младший", U"старший", U"худший",  U"меньший",
+                                                     U"низший",  U"хорошая", U"лучшая",  U"высшая"};
+    if (EndsWithAny(word, {U"ший", U"шая", U"шее", U"шие", U"шего", U"шим", U"ших"}) &&
+        !Among(adjectives, word)) {
         return true;
     }
-    return EndsWithAny(word, {U"щий", U"щая", U"щее", U"щие", U"щего", U"щему", U"щим", U"щей",
-                              U"щую", U"щих", U"щими", U"вший", U"вшая", U"вшее", U"вшие", U"вшего",
-                              U"вшим", U"вших", U"щийся", U"щаяся", U"щееся", U"щиеся", U"щегося",
-                              U"вшийся", U"вшаяся", U"вшееся", U"вшиеся"});
+    return EndsWithAny(word,
+                       {U"щий",   U"щая",    U"щее",    U"щие",    U"щего",   U"щему",  U"щим",
+                        U"щей",   U"щую",    U"щих",    U"щими",   U"вший",   U"вшая",  U"вшее",
+                        U"вшие",  U"вшего",  U"вшим",   U"вших",   U"щийся",  U"щаяся", U"щееся",
+                        U"щиеся", U"щегося", U"вшийся", U"вшаяся", U"вшееся", U"вшиеся"});
 }
 
 bool IsPassiveParticiple(std::u32string_view word) {
@@ -117,51 +132,75 @@ bool IsPassiveParticiple(std::u32string_view word) {
 int AdjectiveClass(std::u32string_view word) {
     // An ordinal in figures: "5-я", "3-й", "2-е".
     if (!word.empty() && IsDigit(word.front())) {
-        if (word.ends_with(U"-я") || word.ends_with(U"-ая")) return 2;
-        if (word.ends_with(U"-й") || word.ends_with(U"-ый")) return 1;
+        if (word.ends_with(U"-я") || word.ends_with(U"-ая"))
+            return 2;
+        if (word.ends_with(U"-й") || word.ends_with(U"-ый"))
+            return 1;
         return 0;
     }
-    if (word.size() < 4) return 0;
+    if (word.size() < 4)
+        return 0;
     // Nouns in "-ание", "-ение", "-тие" ("замечание", "развитие") end like plural adjectives.
-    if (EndsWithAny(word, {U"ание", U"ение", U"ёние", U"яние", U"тие", U"ствие", U"лие", U"дие", U"зие", U"рие", U"вие"})) {
+    if (EndsWithAny(word, {U"ание", U"ение", U"ёние", U"яние", U"тие", U"ствие", U"лие", U"дие",
+                           U"зие", U"рие", U"вие"})) {
         return 0;
     }
-    if (EndsWithAny(word, {U"ый", U"ий", U"ой"})) return 1;
-    if (EndsWithAny(word, {U"ая", U"яя"})) return 2;
-    if (EndsWithAny(word, {U"ое", U"ее"})) return 3;
-    if (EndsWithAny(word, {U"ые", U"ие"})) return 4;
+    if (EndsWithAny(word, {U"ый", U"ий", U"ой"}))
+        return 1;
+    if (EndsWithAny(word, {U"ая", U"яя"}))
+        return 2;
+    if (EndsWithAny(word, {U"ое", U"ее"}))
+        return 3;
+    if (EndsWithAny(word, {U"ые", U"ие"}))
+        return 4;
     return 0;
 }
 
 bool IsSubstantive(std::u32string_view word) {
     static const std::u32string_view words[] = {
-        U"учёный", U"ученый", U"рабочий", U"портной", U"больной", U"военный", U"служащий",
-        U"заключённый", U"управляющий", U"дежурный", U"вожатый", U"часовой", U"рулевой",
-        U"взрослый", U"знакомый", U"родственник", U"приезжий", U"прохожий", U"пленный",
-        U"раненый", U"нищий", U"богатый", U"бедный", U"пассажир", U"торговый", U"мастеровой",
-        U"учащийся", U"провожатый", U"подчинённый", U"уполномоченный", U"животное", U"насекомое",
-        U"жаркое", U"мороженое", U"будущее", U"прошлое", U"настоящее"};
+        U"учёный",      U"ученый",    U"рабочий",     U"портной",     U"больной",
+        U"военный",     U"служащий",  U"заключённый", U"управляющий", U"дежурный",
+        U"вожатый",     U"часовой",   U"рулевой",     U"взрослый",    U"знакомый",
+        U"родственник", U"приезжий",  U"прохожий",    U"пленный",     U"раненый",
+        U"нищий",       U"богатый",   U"бедный",      U"пассажир",    U"торговый",
+        U"мастеровой",  U"учащийся",  U"провожатый",  U"подчинённый", U"уполномоченный",
+        U"животное",    U"насекомое", U"жаркое",      U"мороженое",   U"будущее",
+        U"прошлое",     U"настоящее"};
     return Among(words, word);
 }
 
 int AdjectiveCase(std::u32string_view word) {
-    if (const int nominative = AdjectiveClass(word)) return nominative;
-    if (word.size() < 5) return 0;
-    if (EndsWithAny(word, {U"ыми", U"ими"})) return 10;
-    if (EndsWithAny(word, {U"ым", U"им"})) return 5;
-    if (EndsWithAny(word, {U"ого", U"его"})) return 6;
-    if (EndsWithAny(word, {U"ому", U"ему"})) return 7;
-    if (EndsWithAny(word, {U"ую", U"юю"})) return 8;
-    if (EndsWithAny(word, {U"ых", U"их"})) return 9;
+    if (const int nominative = AdjectiveClass(word))
+        return nominative;
+    if (word.size() < 5)
+        return 0;
+    if (EndsWithAny(word, {U"ыми", U"ими"}))
+        return 10;
+    if (EndsWithAny(word, {U"ым", U"им"}))
+        return 5;
+    if (EndsWithAny(word, {U"ого", U"его"}))
+        return 6;
+    if (EndsWithAny(word, {U"ому", U"ему"}))
+        return 7;
+    if (EndsWithAny(word, {U"ую", U"юю"}))
+        return 8;
+    if (EndsWithAny(word, {U"ых", U"их"}))
+        return 9;
     return 0;
 }
 
 int CaseGroup(std::u32string_view word) {
     // "-ой" and "-ей" are left out: they end adjectives and several cases alike.
-    if (word.size() < 4 || AdjectiveClass(word) != 0) return 0;
-    if (EndsWithAny(word, {U"ами", U"ями", U"ом", U"ем", U"ём", U"ью", U"ым", U"им", U"ыми", U"ими"})) return 1;
-    if (EndsWithAny(word, {U"ах", U"ях"})) return 2;
-    if (EndsWithAny(word, {U"ов", U"ев"})) return 3;
-    if (EndsWithAny(word, {U"ам", U"ям"})) return 4;
+    if (word.size() < 4 || AdjectiveClass(word) != 0)
+        return 0;
+    if (EndsWithAny(word,
+                    {U"ами", U"ями", U"ом", U"ем", U"ём", U"ью", U"ым", U"им", U"ыми", U"ими"}))
+        return 1;
+    if (EndsWithAny(word, {U"ах", U"ях"}))
+        return 2;
+    if (EndsWithAny(word, {U"ов", U"ев"}))
+        return 3;
+    if (EndsWithAny(word, {U"ам", U"ям"}))
+        return 4;
     return 0;
 }

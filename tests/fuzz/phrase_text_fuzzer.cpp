@@ -8,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = FuzzText(data, size);
     const PhraseString phrase = PhraseFromText(text);
-    if (phrase.length > kPhraseCapacity) std::abort();
+    if (phrase.length > kPhraseCapacity)
+        std::abort();
     if (phrase.length != std::min<std::size_t>(text.size(), kPhraseCapacity) &&
         text.size() <= kPhraseCapacity) {
         // Only a surrogate pair, one character of two units, makes a phrase shorter.
@@ -17,10 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             hasPair |= text[i] >= 0xD800 && text[i] <= 0xDBFF && text[i + 1] >= 0xDC00 &&
                        text[i + 1] <= 0xDFFF;
         }
-        if (!hasPair) std::abort();
+        if (!hasPair)
+            std::abort();
     }
     const std::u16string shown = PhraseToText(phrase);
-    if (shown.size() != phrase.length) std::abort();
-    if (!PhrasesEqual(PhraseFromText(shown), phrase)) std::abort();
+    if (shown.size() != phrase.length)
+        std::abort();
+    if (!PhrasesEqual(PhraseFromText(shown), phrase))
+        std::abort();
     return 0;
 }
