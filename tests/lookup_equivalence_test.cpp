@@ -12,18 +12,11 @@
 #include "phrase_store/embedded_content.h"
 #include "phrase_store/phrase_table.h"
 #include "tests/support/fixture_content.h"
+#include "tests/support/run_lookup.h"
 #include "window/lookup.h"
 #include "window/search_state.h"
 
 namespace {
-
-struct Outcome {
-    std::vector<std::string> results;
-    std::vector<std::string> variants;
-    std::int32_t resultCount = 0;
-    std::int32_t variantCount = 0;
-    bool operator==(const Outcome&) const = default;
-};
 
 PhraseString Cut(const PhraseString& phrase, int length) {
     PhraseString cut = phrase;
@@ -62,7 +55,7 @@ struct Reference {
                 variants.push_back(row.Russian);
         }
     }
-    Outcome Run(std::u16string_view text) {
+    Found Run(std::u16string_view text) {
         key = PhraseFromText(text);
         keyTo = PhraseFromText(u"to " + std::u16string(text));
         const PhraseBounds& b = TableBounds();
@@ -77,36 +70,14 @@ struct Reference {
         }
         for (std::int32_t r = b.toBlockFirst; r <= b.toBlockLast; ++r)
             Visit(r, keyTo, true);
-        Outcome outcome;
+        Found found;
         for (const auto& p : results)
-            outcome.results.push_back(Utf8(p));
+            found.results.push_back(Utf8(p));
         for (const auto& p : variants)
-            outcome.variants.push_back(Utf8(p));
-        outcome.resultCount = static_cast<std::int32_t>(results.size());
-        outcome.variantCount = static_cast<std::int32_t>(variants.size());
-        return outcome;
+            found.variants.push_back(Utf8(p));
+        return found;
     }
 };
-
-Outcome Lookup(std::u16string_view text) {
-    ResultCount = 0;
-    VariantCount = 0;
-    for (PhraseString& slot : Results)
-        slot.length = 0;
-    for (PhraseString& slot : Variants)
-        slot.length = 0;
-    SearchKey = PhraseFromText(text);
-    SearchKeyTo = PhraseFromText(u"to " + std::u16string(text));
-    FindTranslations();
-    Outcome outcome;
-    for (std::int32_t i = 1; i <= ResultCount; ++i)
-        outcome.results.push_back(Utf8(Results[i]));
-    for (std::int32_t i = 1; i <= VariantCount; ++i)
-        outcome.variants.push_back(Utf8(Variants[i]));
-    outcome.resultCount = ResultCount;
-    outcome.variantCount = VariantCount;
-    return outcome;
-}
 
 // Keys of every kind: one and two letters, whole keys of both halves, "to " keys, keys that
 // stop short of a key or run past it, keys at the 52 to 55 character edges, and keys that
@@ -142,7 +113,7 @@ TEST(LookupEquivalence, GivesWhatThePlainAlgorithmGivesOnTheBuiltContent) {
     BuildBucketRanges();
     for (const std::u16string& key : Keys()) {
         Reference reference;
-        EXPECT_EQ(Lookup(key), reference.Run(key)) << "key \"" << Utf8(key) << "\"";
+        EXPECT_EQ(RunLookup(key), reference.Run(key)) << "key \"" << Utf8(key) << "\"";
     }
 }
 

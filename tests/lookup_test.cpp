@@ -9,40 +9,20 @@
 #include "phrase_store/embedded_content.h"
 #include "phrase_store/phrase_table.h"
 #include "tests/support/fixture_content.h"
+#include "tests/support/run_lookup.h"
 #include "window/search_state.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-struct Found {
-    Lines results;
-    Lines variants;
-};
-
-// The lookup as the search driver runs it: lists emptied, counts 0, both keys set.
+// RunLookup, and what must hold after every lookup.
 Found Lookup(std::string_view key) {
-    ResultCount = 0;
-    VariantCount = 0;
-    for (PhraseString& slot : Results)
-        slot.length = 0;
-    for (PhraseString& slot : Variants)
-        slot.length = 0;
     const std::u16string text = U16(key);
-    SearchKey = PhraseFromText(text);
-    SearchKeyTo = PhraseFromText(u"to " + text);
-    const PhraseString keyBefore = SearchKey;
-    const PhraseString keyToBefore = SearchKeyTo;
-
-    FindTranslations();
-
-    Found found;
-    for (std::int32_t i = 1; i <= ResultCount; ++i)
-        found.results.push_back(Utf8(Results[i]));
-    for (std::int32_t i = 1; i <= VariantCount; ++i)
-        found.variants.push_back(Utf8(Variants[i]));
+    const Found found = RunLookup(text);
     EXPECT_EQ(VariantSeen, 0);
-    EXPECT_TRUE(PhrasesEqual(SearchKey, keyBefore) && PhrasesEqual(SearchKeyTo, keyToBefore));
+    EXPECT_TRUE(PhrasesEqual(SearchKey, PhraseFromText(text)) &&
+                PhrasesEqual(SearchKeyTo, PhraseFromText(u"to " + text)));
     for (std::int32_t i = VariantCount + 1; i <= kVariantCapacity; ++i) {
         EXPECT_EQ(Variants[i].length, 0) << "variant slot " << i;
     }
