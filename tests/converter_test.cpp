@@ -288,6 +288,139 @@ const EntryCase kEntries[] = {
      {{"capful", "полная шапка (чего-л.)"},
       {"capful", "полная шапка"},
       {"capful of wind", "легкий порыв ветра"}}},
+    {"two_spellings_on_the_headword_line",
+     "hullo, hulloa\n"
+     "   [↗hʌ↗lɜʊ] _interj. алло!\n",
+     {{"hullo", "алло!"}, {"hulloa", "алло!"}}},
+    {"second_spelling_after_the_transcription",
+     "behoove\n"
+     "   [bɪ↗hʊ:v], behove [bɪ↗hɜʊv] _v. следовать, надлежать; it behooves you to go\n"
+     "вам следует пойти\n",
+     {{"to behoove", "следовать"},
+      {"to behoove", "надлежать"},
+      {"to behove", "следовать"},
+      {"to behove", "надлежать"},
+      {"it behooves you to go", "вам следует пойти"}}},
+    {"also_form_of_a_verb_sense",
+     "wake\n"
+     "   _I  [wɛɪk]\n"
+     "      1. _v. (woke, waked [t] - waked, woken, woke)\n"
+     "         1) просыпаться (тж. wake up)\n"
+     "         2) будить (тж. wake up)\n",
+     {{"to wake", "просыпаться"},
+      {"to wake up", "просыпаться"},
+      {"to wake", "будить"},
+      {"to wake up", "будить"}}},
+    {"also_form_of_particles_only",
+     "tot\n"
+     "   _II [tɘt] _разг.\n"
+     "         1. _n. сумма\n"
+     "         2. _v. суммировать, складывать (тж. up)\n",
+     {{"tot", "сумма"},
+      {"to tot", "суммировать"},
+      {"to tot", "складывать"},
+      {"to tot up", "суммировать"},
+      {"to tot up", "складывать"}}},
+    {"also_form_of_a_part_whose_first_marker_was_lost",
+     "crumple\n"
+     "   _II [↗krʌmpl] _v.\n"
+     "   \n"
+     "         1) мять\n"
+     "      2. (тж. crumple up)\n"
+     "         1) комкать, мять в руках\n",
+     {{"to crumple", "мять"},
+      {"to crumple", "комкать"},
+      {"to crumple", "мять в руках"},
+      {"to crumple up", "комкать"},
+      {"to crumple up", "мять в руках"}}},
+    {"also_form_with_a_word_alternative",
+     "chestnut\n"
+     "   [↗tʃɛsnʌt]\n"
+     "   1. _n.\n"
+     "      1) каштан (тж. Spanish или Sweet chestnut)\n",
+     {{"chestnut", "каштан"}, {"Spanish chestnut", "каштан"}, {"Sweet chestnut", "каштан"}}},
+    {"small_letter_mark_recases_the_headword",
+     "Argonaut\n"
+     "   [↗ɑ:gɜnɘ:t] _n.\n"
+     "   1) _греч. _миф. аргонавт\n"
+     "   2) (а.) _ам. золотоискатель {ср. fortyniner}\n",
+     {{"Argonaut", "аргонавт"}, {"argonaut", "золотоискатель"}}},
+    {"capital_mark_adds_the_capitalised_headword",
+     "cancer\n"
+     "   [↗kænsɜ] _n.\n"
+     "   1) _мед. рак\n"
+     "   2) (C.) Рак (созвездие и знак зодиака); tropic of C. тропик Рака\n",
+     {{"cancer", "рак"},
+      {"Cancer", "Рак (созвездие и знак зодиака)"},
+      {"Cancer", "Рак"},
+      {"cancer", "Рак (созвездие и знак зодиака)"},
+      {"cancer", "Рак"},
+      {"tropic of Cancer", "тропик Рака"}}},
+    {"label_that_lost_its_underscore",
+     "dossier\n"
+     "   [↗dɘsɪɛɪ] фр. п. досье; дело\n",
+     {{"dossier", "досье"}, {"dossier", "дело"}}},
+    {"lone_letter_for_a_lost_label",
+     "proselyte\n"
+     "   [↗prɘsɪlaɪt]\n"
+     "   1. н новообращённый, прозелит\n"
+     "   2. _v. = proselytize\n",
+     {{"proselyte", "новообращенный"}, {"proselyte", "прозелит"}}},
+    {"abbreviations_alone_give_nothing",
+     "drier\n"
+     "   [↗draɪɜ]\n"
+     "   1. _n. = dryer\n"
+     "   2. _a. сравн. ст. от dry 1\n",
+     {}},
+    {"unmarked_label_with_its_full_stop",
+     "blimey\n"
+     "   [↗blaɪmɪ] int. _разг. чтоб мне провалиться!, иди ты!\n",
+     {{"blimey", "чтоб мне провалиться!"}, {"blimey", "иди ты!"}}},
+    {"usage_note_groups_dropped",
+     "brook\n"
+     "   _I  [brʊk] _v. терпеть, выносить (в отриц. предложениях); the matter brooks\n"
+     "    no delay дело не терпит отлагательства\n",
+     {{"to brook", "терпеть"},
+      {"to brook", "выносить"},
+      {"the matter brooks no delay", "дело не терпит отлагательства"}}},
+    {"placeholder_hyphen_restored",
+     "odds\n"
+     "   [ɘdz] _n. _pl.\n"
+     "   1) разногласие; to be at odds with smb. не ладить с кемл., ссориться с\n"
+     "   кемл. (about odds из-за чего-л.)\n",
+     {{"odds", "разногласие"},
+      {"to be at odds with smb.", "не ладить с кем-л."},
+      {"to be at odds with smb.", "ссориться с кем-л."}}},
+    {"cut_off_ending_dropped",
+     "notion\n"
+     "   [↗nɜʊʃɜn] _n.\n"
+     "   1) изобретение; остроумное приспособление, ый прибор\n",
+     {{"notion", "изобретение"}, {"notion", "остроумное приспособление"}}},
+    {"description_that_ends_in_its_prefix",
+     "demi\n"
+     "   [↗dɛmɪ] _pref.\n"
+     "   1) обозначает половинную часть чего-л. полу-, наполовину, частично\n"
+     "   2) указывает на недостаточно хорошее качество, небольшой размер и т.п.\n",
+     {{"demi-", "полу-"}, {"demi-", "наполовину-"}, {"demi-", "частично-"}}},
+    {"adverbs_share_the_word_they_qualify",
+     "lockfast\n"
+     "   [↗lɘkfɑ:st] _a. _шотл. хорошо, основательно запертый\n",
+     {{"lockfast", "хорошо запертый"}, {"lockfast", "основательно запертый"}}},
+    {"oblique_adjectives_share_their_noun_and_head",
+     "ecru\n"
+     "   [↗ɛɪkrʊ:] _a. _фр. цвета небелёного, сурового полотна\n",
+     {{"ecru", "цвета небеленого полотна"}, {"ecru", "цвета сурового полотна"}}},
+    {"noun_in_the_case_its_preposition_governs",
+     "operational\n"
+     "   [↘ɘpɜ↗rɛɪʃɜnl] _a.\n"
+     "   1) операционный\n"
+     "   2) относящийся к действию, работе; operational costs расходы по\n"
+     "   эксплуатации (оборудования и т.п.)\n",
+     {{"operational", "операционный"},
+      {"operational", "относящийся к действию"},
+      {"operational", "относящийся к работе"},
+      {"operational costs", "расходы по эксплуатации (оборудования и т.п.)"},
+      {"operational costs", "расходы по эксплуатации"}}},
     {"dictionary_label_list_gives_nothing",
      "_геол.\n"
      "   geology геология\n",

@@ -53,16 +53,16 @@ std::u32string ExpandInitial(const std::u32string& word, std::u32string_view hea
 
 bool IsParticle(std::u32string_view word) {
     static const std::u32string_view particles[] = {
-        U"about",      U"above",     U"across",  U"after", U"against",    U"ahead",
-        U"along",      U"apart",     U"around",  U"aside", U"at",         U"away",
-        U"back",       U"before",    U"behind",  U"below", U"beneath",    U"beside",
-        U"between",    U"beyond",    U"by",      U"down",  U"for",        U"forth",
-        U"forward",    U"from",      U"in",      U"into",  U"off",        U"on",
-        U"onto",       U"out",       U"over",    U"past",  U"round",      U"through",
-        U"to",         U"together",  U"towards", U"under", U"up",         U"upon",
-        U"with",       U"within",    U"without", U"of",    U"asunder",    U"aboard",
-        U"aground",    U"home",      U"about",   U"under", U"throughout", U"alongside",
-        U"underneath", U"overboard", U"abroad"};
+        U"aboard",  U"about",      U"above",      U"abroad",  U"across",    U"after",
+        U"against", U"aground",    U"ahead",      U"along",   U"alongside", U"apart",
+        U"around",  U"aside",      U"asunder",    U"at",      U"away",      U"back",
+        U"before",  U"behind",     U"below",      U"beneath", U"beside",    U"between",
+        U"beyond",  U"by",         U"down",       U"for",     U"forth",     U"forward",
+        U"from",    U"home",       U"in",         U"into",    U"of",        U"off",
+        U"on",      U"onto",       U"out",        U"over",    U"overboard", U"past",
+        U"round",   U"through",    U"throughout", U"to",      U"together",  U"towards",
+        U"under",   U"underneath", U"up",         U"upon",    U"with",      U"within",
+        U"without"};
     return std::find(std::begin(particles), std::end(particles), word) != std::end(particles);
 }
 
@@ -222,6 +222,12 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
         }
     }
     return result;
+}
+
+bool IsParticles(std::u32string_view phrase) {
+    const Words words = SplitWords(phrase);
+    return !words.empty() && std::all_of(words.begin(), words.end(),
+                                         [](const std::u32string& w) { return IsParticle(w); });
 }
 
 bool IsPhrasalVerb(std::u32string_view phrase, std::u32string_view headword) {

@@ -142,8 +142,10 @@ std::u32string RemoveUnmarkedLabels(std::u32string_view text) {
         if (word.empty())
             break;
         const bool label = word.front() == '_';
-        const bool unmarked = word == U"int" || word == U"part" || word == U"pers" ||
-                              word == U"poss" || word == U"prop";
+        const std::u32string_view bare =
+            word.ends_with('.') ? word.substr(0, word.size() - 1) : word;
+        const bool unmarked = bare == U"int" || bare == U"part" || bare == U"pers" ||
+                              bare == U"poss" || bare == U"prop";
         if (!label && !unmarked)
             break;
         if (label)

@@ -8,13 +8,10 @@
 
 namespace {
 
-bool EndsWithFiller(std::u32string_view text) {
-    for (std::u32string_view filler :
-         {U" и т.п.", U" и т. п.", U" и т.д.", U" и т. д.", U" и др.", U" и пр."}) {
-        if (text.ends_with(filler))
-            return true;
-    }
-    return false;
+// A word of Russian letters and hyphens only.
+bool IsPlainWord(std::u32string_view word) {
+    return std::all_of(word.begin(), word.end(),
+                       [](char32_t c) { return IsCyrillic(c) || c == '-'; });
 }
 
 enum class CommaRole {
@@ -87,6 +84,18 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
         CaseGroup(after[0]) == CaseGroup(before.back())) {
         return {CommaRole::SharesHead, before.size() - 1};
     }
+    // "относящийся к действию, работе": one noun in the case, and the number, of a preposition's
+    // noun before it.
+    const auto plural = [](std::u32string_view noun) {
+        return EndsWithAny(noun, {U"ах", U"ях", U"ам", U"ям"});
+    };
+    if (before.size() > 2 && after.size() == 1 && IsPreposition(before[before.size() - 2]) &&
+        FitsCaseOf(before[before.size() - 2], before.back()) &&
+        FitsCaseOf(before[before.size() - 2], after[0]) &&
+        plural(before.back()) == plural(after[0]) && !IsInfinitive(after[0]) &&
+        !OpensClause(after[0])) {
+        return {CommaRole::SharesHead, before.size() - 1};
+    }
     // "виды на будущее, на наследство": the same preposition again, after the same head.
     if (after.size() > 1 && IsPreposition(after[0])) {
         for (std::size_t k = before.size(); k-- > 1;) {
@@ -103,10 +112,8 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
         std::size_t core = 0;  // the words before a parenthesised note
         while (core < after.size() && after[core].front() != '(')
             ++core;
-        const bool word = std::all_of(after[0].begin(), after[0].end(),
-                                      [](char32_t c) { return IsCyrillic(c) || c == '-'; });
-        if (core == 1 && word && !IsInfinitive(after[0]) && AdjectiveClass(after[0]) == 0 &&
-            !IsPreposition(after[0]) && !OpensClause(after[0])) {
+        if (core == 1 && IsPlainWord(after[0]) && !IsInfinitive(after[0]) &&
+            AdjectiveClass(after[0]) == 0 && !IsPreposition(after[0]) && !OpensClause(after[0])) {
             return {CommaRole::SharesHead, 1};
         }
     }
@@ -123,7 +130,7 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
                            std::find_if(after.begin(), after.end(),
                                         [](std::u32string_view w) { return w.front() == '('; }));
     if (before.size() > 1 && afterCore.size() >= 3 && afterCore.size() <= 4 &&
-        EndsWithFiller(JoinRussianWords(afterCore))) {
+        EndsWithEtCetera(JoinRussianWords(afterCore))) {
         return {CommaRole::Joins};
     }
     return {};
@@ -145,6 +152,17 @@ bool AgreesWith(std::u32string_view noun, int cls) {
             return last == U'о' || last == U'е' || noun.ends_with(U"мя");
         case 4:
             return last == U'ы' || last == U'и' || last == U'а' || last == U'я';
+        case 5:
+            return EndsWithAny(noun, {U"ом", U"ем", U"ём", U"ам", U"ям"});
+        case 6:
+            return last == U'а' || last == U'я';
+        case 7:
+        case 8:
+            return last == U'у' || last == U'ю';
+        case 9:
+            return EndsWithAny(noun, {U"ов", U"ев", U"ей", U"ах", U"ях"});
+        case 10:
+            return EndsWithAny(noun, {U"ами", U"ями"});
         default:
             return false;
     }
@@ -183,7 +201,7 @@ std::u32string SharedNoun(RussianWords tail) {
         IsParticiple(tail[lead]) || tail[lead].find(U"нн") != std::u32string_view::npos;
     if (participle && tail.size() != lead + 2)
         return {};
-    if (cls <= 4 && !AgreesWith(tail.back(), cls))
+    if (!AgreesWith(tail.back(), cls))
         return {};
     // The noun with the adjectives between it and the first one ("джутовая ткань"), or the
     // noun alone ("не богатая событиями жизнь", "6-я или 7-я мачта").
@@ -206,8 +224,17 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
         if (cls == 0)
             continue;
         std::size_t first = last;
+        // "цвета небелёного, сурового полотна": adjectives in an oblique case share the noun
+        // after them and the word that governs them before them.
+        std::u32string head;
         while (first > 0) {
             const RussianWords w = SplitRussianWords(fragments[first - 1]);
+            if (w.size() == 2 && cls >= 5 && AdjectiveCase(w[0]) == 0 &&
+                AdjectiveCase(w[1]) == cls && IsPlainWord(w[0])) {
+                head = std::u32string(w[0]);
+                --first;
+                break;
+            }
             if (w.size() != 1 || AdjectiveCase(w[0]) != cls)
                 break;
             --first;
@@ -215,6 +242,12 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
         if (first == last)
             continue;
         const std::u32string noun = SharedNoun(tail);
+        if (!head.empty()) {
+            if (noun.empty() || tail.size() != 2)
+                continue;
+            for (std::size_t i = first + 1; i <= last; ++i)
+                fragments[i] = head + U" " + fragments[i];
+        }
         // (A participle's phrase after the comma is an alternative in its own right: "беспечный,
         // не подозревающий об опасности".)
         const bool plainAdjective = lead == 0 && !IsParticiple(tail[0]) &&
@@ -245,6 +278,28 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
         }
         for (std::size_t i = first; i < last; ++i)
             fragments[i] += U" " + noun;
+    }
+}
+
+// An adverb in "-о" ("хорошо", "основательно"), by its form.
+bool IsAdverbInO(std::u32string_view word) {
+    return word.size() >= 4 && word.ends_with(U"о") && !word.ends_with(U"ство") &&
+           IsPlainWord(word) && AdjectiveCase(word) == 0;
+}
+
+// "хорошо, основательно запертый": adverbs before an adverb with the word it qualifies share
+// that word.
+void ShareQualifiedWords(std::vector<std::u32string>& fragments) {
+    for (std::size_t last = 1; last < fragments.size(); ++last) {
+        const RussianWords tail = SplitRussianWords(fragments[last]);
+        if (tail.size() != 2 || !IsAdverbInO(tail[0]) || AdjectiveClass(tail[1]) == 0)
+            continue;
+        for (std::size_t i = last; i > 0; --i) {
+            const RussianWords w = SplitRussianWords(fragments[i - 1]);
+            if (w.size() != 1 || !IsAdverbInO(w[0]))
+                break;
+            fragments[i - 1] += U" " + std::u32string(tail[1]);
+        }
     }
 }
 
@@ -300,5 +355,6 @@ std::vector<std::u32string> SplitAtCommas(std::u32string_view text, CommaOptions
         fragments.push_back(std::move(tidy));
     }
     ShareNouns(fragments);
+    ShareQualifiedWords(fragments);
     return fragments;
 }

@@ -65,6 +65,8 @@ constexpr std::pair<char32_t, char32_t> kLookalikes[] = {
     {'y', U'у'}, {'A', U'А'}, {'B', U'В'}, {'C', U'С'}, {'E', U'Е'}, {'H', U'Н'},
     {'K', U'К'}, {'M', U'М'}, {'O', U'О'}, {'P', U'Р'}, {'T', U'Т'}, {'X', U'Х'}};
 
+}  // namespace
+
 char32_t Counterpart(char32_t c, bool toCyrillic) {
     for (const auto& [latin, cyrillic] : kLookalikes) {
         if (toCyrillic && c == latin)
@@ -74,8 +76,6 @@ char32_t Counterpart(char32_t c, bool toCyrillic) {
     }
     return 0;
 }
-
-}  // namespace
 
 std::u32string FixLookalikes(std::u32string_view text, bool toCyrillic) {
     std::u32string out(text);

@@ -41,6 +41,10 @@ std::u32string_view TrimBlanks(std::u32string_view text);
 // ASCII text as code points, for literals in the rules.
 std::u32string U32(std::string_view ascii_or_utf8);
 
+// The letter of the other script that looks the same as `c` (Cyrillic "а" for Latin "a" with
+// `toCyrillic`, and back); 0 when there is none.
+char32_t Counterpart(char32_t c, bool toCyrillic);
+
 // Letters typed in the wrong script inside a word ("cтол" with a Latin c, "тo" with a Latin o)
 // become the letter of the word's script. With `toCyrillic`, a lone Latin "c", "o", "a" or "y"
 // between Russian words becomes the Russian word it stands for; otherwise a word with Latin
