@@ -263,6 +263,12 @@ const EntryCase kEntries[] = {
       {"talker", "болтун"},
       {"talker", "хороший оратор"},
       {"good talkers are little doers", "тот, кто много говорит, мало делает"}}},
+    {"one_and_the_other_pair_two_clauses",
+     "ear\n"
+     "   _I  [ɪɜ] _n.\n"
+     "      1) слух; in at one\n"
+     "      ear and out at the other в одно ухо вошло, в другое вышло\n",
+     {{"ear", "слух"}, {"in at one ear and out at the other", "в одно ухо вошло, в другое вышло"}}},
     {"objects_share_their_verb",
      "syntonize\n"
      "   [↗sɪntɜnaɪz] _v. _рад. настраивать в тон, на волну\n",

@@ -50,6 +50,17 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
     }
     if (after.size() > 1 && IsPreposition(after[0]) && OpensClause(after[1]))
         return {CommaRole::Joins};
+    // "в одно ухо вошло, в другое вышло": "один ... другой" pair two clauses of one sentence.
+    const auto has = [](const RussianWords& words,
+                        std::initializer_list<std::u32string_view> forms) {
+        return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+            return std::find(forms.begin(), forms.end(), w) != forms.end();
+        });
+    };
+    if (has(before, {U"один", U"одна", U"одно", U"одни", U"одного", U"одной", U"одном"}) &&
+        has(after, {U"другой", U"другая", U"другое", U"другие", U"другого", U"другом"})) {
+        return {CommaRole::Joins};
+    }
     // "ну, теперь расскажите": an interjection opens the sentence after it.
     if (before.size() == 1 && IsInterjection(before[0]))
         return {CommaRole::Joins};
