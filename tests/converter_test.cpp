@@ -251,6 +251,21 @@ const EntryCase kEntries[] = {
       {"gunny", "крепкая джутовая ткань"},
       {"gunny", "рогожка"},
       {"gunny", "дерюга"}}},
+    {"participle_governs_a_noun_of_the_adjectives_root",
+     "appetizing\n"
+     "   [↗æpɪtaɪzɪŋ] _a. аппетитный, вызывающий аппетит; вкусный, привлекательный\n",
+     {{"appetizing", "аппетитный"},
+      {"appetizing", "вызывающий аппетит"},
+      {"appetizing", "вкусный"},
+      {"appetizing", "привлекательный"}}},
+    {"adjective_with_a_preposition_shares_no_noun",
+     "sword\n"
+     "   [sɘ:d] _n. меч; at swords' points на ножах; враждебный, готовый к\n"
+     "   враждебным действиям\n",
+     {{"sword", "меч"},
+      {"at swords' points", "на ножах"},
+      {"at swords' points", "враждебный"},
+      {"at swords' points", "готовый к враждебным действиям"}}},
     {"clauses_and_proverbs_keep_their_commas",
      "talker\n"
      "   [↗tɘ:kɜ] _n.\n"

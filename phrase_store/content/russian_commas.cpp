@@ -207,11 +207,18 @@ std::u32string SharedNoun(RussianWords tail) {
     const int cls = AdjectiveCase(tail[lead]);
     if (cls == 0 || AdjectiveCase(tail.back()) != 0)
         return {};
-    // "пишущий заумно", "лишённый чувствительности": a participle governs what follows it.
+    // "лишённый чувствительности", "готовый к враждебным действиям": a participle governs what
+    // follows it, and so does a word with a preposition after it. A participle agrees only with
+    // one noun right after it ("замыкающий камень"; not "поддерживающий жизнь", whose "-ь" a
+    // feminine noun has, nor "находящийся вокруг").
     const bool participle =
         IsParticiple(tail[lead]) || tail[lead].find(U"нн") != std::u32string_view::npos;
-    if (participle && tail.size() != lead + 2)
+    if ((participle && tail.size() != lead + 2) || IsPreposition(tail[lead + 1]))
         return {};
+    if (IsParticiple(tail[lead]) &&
+        (tail.back().ends_with(U"ь") || EndsWithAny(tail[lead], {U"ся", U"сь"}))) {
+        return {};
+    }
     if (!AgreesWith(tail.back(), cls))
         return {};
     // The noun with the adjectives between it and the first one ("джутовая ткань"), or the
@@ -252,7 +259,17 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
         }
         if (first == last)
             continue;
-        const std::u32string noun = SharedNoun(tail);
+        std::u32string noun = SharedNoun(tail);
+        // "аппетитный, вызывающий аппетит": a noun of the adjective's own root is what the
+        // participle governs.
+        const auto sameRoot = [&](const std::u32string& adjective) {
+            return noun.size() >= 4 &&
+                   adjective.starts_with(std::u32string_view(noun).substr(0, 4));
+        };
+        if (std::any_of(fragments.begin() + static_cast<std::ptrdiff_t>(first),
+                        fragments.begin() + static_cast<std::ptrdiff_t>(last), sameRoot)) {
+            continue;
+        }
         if (!head.empty()) {
             if (noun.empty() || tail.size() != 2)
                 continue;
@@ -279,6 +296,10 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
             }
             continue;
         }
+        // "враждебный, готовый к враждебным действиям": an adjective with a preposition after it
+        // governs what follows, and the adjectives before stand on their own.
+        if (noun.empty() && IsPreposition(tail[lead + 1]))
+            continue;
         if (noun.empty()) {
             // "золотой, серебряный и т.п. круглый футлярчик, в котором ...": adjectives whose
             // noun cannot be found are no translation on their own.
