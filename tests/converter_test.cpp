@@ -583,10 +583,21 @@ TEST_F(DictdFiles, OutputsAreWrittenWholeOrNotAtAll) {
         WriteAllOrNothing({{content, "newer content"}, {Dir() + "/no-such-folder/pairs.tsv", "x"}});
     EXPECT_NE(error.find("no-such-folder"), std::string::npos) << error;
     EXPECT_EQ(read(content), "new content");
-    std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Dir()))
-        ++files;
-    EXPECT_EQ(files, 2u);
+    const auto files = [&] {
+        std::size_t count = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Dir()))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(files(), 2u);
+
+    // The second cannot take its place (a folder stands there): the first is put back.
+    const std::string folder = Dir() + "/folder";
+    std::filesystem::create_directories(folder + "/inside");
+    const std::string renameError = WriteAllOrNothing({{content, "newest content"}, {folder, "x"}});
+    EXPECT_NE(renameError.find("folder"), std::string::npos) << renameError;
+    EXPECT_EQ(read(content), "new content");
+    EXPECT_EQ(files(), 3u);
 }
 
 TEST(Freedict, NumberedAndCommaSeparatedTranslations) {

@@ -12,7 +12,7 @@ constexpr std::u32string_view kAlso = U"(тж. ";
 // True when the note names an English form: no Russian in it but "или", and a word of two
 // letters or more.
 bool NamesForm(std::u32string_view inside) {
-    for (const std::u32string& word : SplitWords(inside)) {
+    for (const std::u32string_view word : SplitWords(inside)) {
         if (word != U"или" && ContainsCyrillic(word))
             return false;
     }
@@ -28,7 +28,8 @@ bool NamesForm(std::u32string_view inside) {
 // "linger out one's days или life", "Spanish или Sweet chestnut": a single word on one side of
 // "или" is an alternative for the word it stands beside; longer sides are whole phrases.
 std::u32string MarkWordAlternatives(std::u32string_view item) {
-    std::vector<std::u32string> words = SplitWords(item);
+    const std::vector<std::u32string_view> views = SplitWords(item);
+    std::vector<std::u32string> words(views.begin(), views.end());
     for (std::size_t i = 1; i + 1 < words.size(); ++i) {
         if (words[i] != U"или")
             continue;

@@ -100,14 +100,7 @@ void AppendLine(std::u32string& text, std::u32string_view line) {
 
 EntryOutline OutlineEntry(std::u32string_view entry) {
     EntryOutline outline;
-    std::vector<std::u32string_view> lines;
-    for (std::size_t start = 0; start <= entry.size();) {
-        std::size_t end = entry.find('\n', start);
-        if (end == std::u32string_view::npos)
-            end = entry.size();
-        lines.push_back(entry.substr(start, end - start));
-        start = end + 1;
-    }
+    const std::vector<std::u32string_view> lines = SplitLines(entry);
     std::size_t i = 0;
     while (i < lines.size() && TrimBlanks(lines[i]).empty())
         ++i;

@@ -184,7 +184,7 @@ std::u32string RemoveLabels(std::u32string_view text) {
 
 std::u32string RemoveCrossReferences(std::u32string_view text) {
     // Work word by word; a reference runs from its marker over the words of its target.
-    const std::vector<std::u32string> words = SplitWords(text);
+    const std::vector<std::u32string_view> words = SplitWords(text);
 
     std::u32string out;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -227,7 +227,7 @@ std::u32string RemoveCrossReferences(std::u32string_view text) {
         out += prefix;
         // Keep what ends the reference's clause: its semicolon and closing parentheses.
         if (j > i + 1) {
-            const std::u32string& lastWord = words[j - 1];
+            const std::u32string_view lastWord = words[j - 1];
             if (lastWord.back() == ';')
                 out.push_back(';');
             out.append(closing, ')');

@@ -141,7 +141,7 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
                            std::find_if(after.begin(), after.end(),
                                         [](std::u32string_view w) { return w.front() == '('; }));
     if (before.size() > 1 && afterCore.size() >= 3 && afterCore.size() <= 4 &&
-        EndsWithEtCetera(JoinRussianWords(afterCore))) {
+        EndsWithEtCetera(JoinWords(afterCore))) {
         return {CommaRole::Joins};
     }
     return {};
@@ -228,13 +228,13 @@ std::u32string SharedNoun(RussianWords tail) {
         if (AdjectiveCase(tail[k]) != cls)
             nounStart = tail.size() - 1;
     }
-    return JoinRussianWords(
+    return JoinWords(
         RussianWords(tail.begin() + static_cast<std::ptrdiff_t>(nounStart), tail.end()));
 }
 
 void ShareNouns(std::vector<std::u32string>& fragments) {
     for (std::size_t last = 1; last < fragments.size(); ++last) {
-        const RussianWords tail = SplitRussianWords(fragments[last]);
+        const RussianWords tail = SplitWords(fragments[last]);
         const std::size_t lead = !tail.empty() && tail[0] == U"не" ? 1 : 0;
         if (tail.size() < lead + 2)
             continue;
@@ -246,7 +246,7 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
         // after them and the word that governs them before them.
         std::u32string head;
         while (first > 0) {
-            const RussianWords w = SplitRussianWords(fragments[first - 1]);
+            const RussianWords w = SplitWords(fragments[first - 1]);
             if (w.size() == 2 && cls >= 5 && AdjectiveCase(w[0]) == 0 &&
                 AdjectiveCase(w[1]) == cls && IsPlainWord(w[0])) {
                 head = std::u32string(w[0]);
@@ -290,7 +290,7 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
                             [](const std::u32string& f) { return IsParticiple(f); });
             if (participles) {
                 const std::u32string complement =
-                    JoinRussianWords(RussianWords(tail.begin() + 1, tail.end()));
+                    JoinWords(RussianWords(tail.begin() + 1, tail.end()));
                 for (std::size_t i = first; i < last; ++i)
                     fragments[i] += U" " + complement;
             }
@@ -323,11 +323,11 @@ bool IsAdverbInO(std::u32string_view word) {
 // that word.
 void ShareQualifiedWords(std::vector<std::u32string>& fragments) {
     for (std::size_t last = 1; last < fragments.size(); ++last) {
-        const RussianWords tail = SplitRussianWords(fragments[last]);
+        const RussianWords tail = SplitWords(fragments[last]);
         if (tail.size() != 2 || !IsAdverbInO(tail[0]) || AdjectiveClass(tail[1]) == 0)
             continue;
         for (std::size_t i = last; i > 0; --i) {
-            const RussianWords w = SplitRussianWords(fragments[i - 1]);
+            const RussianWords w = SplitWords(fragments[i - 1]);
             if (w.size() != 1 || !IsAdverbInO(w[0]))
                 break;
             fragments[i - 1] += U" " + std::u32string(tail[1]);
@@ -369,20 +369,20 @@ std::vector<std::u32string> SplitAtCommas(std::u32string_view text, CommaOptions
             continue;
         if (tidy.front() == '-' && tidy.size() > 1 && IsCyrillic(tidy[1]))
             continue;  // "-ая"
-        const RussianWords words = SplitRussianWords(tidy);
+        const RussianWords words = SplitWords(tidy);
         const Comma comma = joinNext ? Comma{CommaRole::Joins}
                             : fragments.empty()
                                 ? Comma{}
-                                : RoleOfComma(SplitRussianWords(fragments.back()), words, options);
+                                : RoleOfComma(SplitWords(fragments.back()), words, options);
         joinNext = words.size() == 1 && IsPlaceholder(words.front());
         if (comma.role == CommaRole::Joins && !fragments.empty()) {
             fragments.back() += U", " + tidy;
             continue;
         }
         if (comma.role == CommaRole::SharesHead) {
-            RussianWords head = SplitRussianWords(fragments.back());
+            RussianWords head = SplitWords(fragments.back());
             head.resize(comma.keptWords);
-            tidy = JoinRussianWords(head) + U" " + tidy;
+            tidy = JoinWords(head) + U" " + tidy;
         }
         fragments.push_back(std::move(tidy));
     }

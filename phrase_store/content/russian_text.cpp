@@ -347,16 +347,16 @@ std::vector<std::u32string> ExpandOrGroups(std::u32string_view text) {
             const std::u32string before = CollapseBlanks(t.substr(0, open));
             const std::u32string after = t.substr(close + 1);
             next.push_back(before + after);
-            const Words head = SplitRussianWords(before);
+            const Words head = SplitWords(before);
             for (const std::u32string& choice :
                  SplitOutside(t.substr(open + 5, close - open - 5), ',')) {
-                const Words replacement = SplitRussianWords(choice);
+                const Words replacement = SplitWords(choice);
                 if (replacement.empty() || replacement.size() > head.size())
                     continue;
                 Words changed(head.begin(),
                               head.end() - static_cast<std::ptrdiff_t>(replacement.size()));
                 changed.insert(changed.end(), replacement.begin(), replacement.end());
-                next.push_back(JoinRussianWords(changed) + after);
+                next.push_back(JoinWords(changed) + after);
             }
         }
         texts = std::move(next);
@@ -431,7 +431,7 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
     if (described) {
         // "обозначает половинную часть чего-л. полу-, наполовину": one that ends in the prefix
         // it describes gives that prefix, and the translations after it stand.
-        const Words words = SplitRussianWords(fragments.front());
+        const Words words = SplitWords(fragments.front());
         if (words.back().size() > 1 && words.back().ends_with('-')) {
             fragments.front() = std::u32string(words.back());
             described = false;
@@ -450,10 +450,10 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
     };
     for (const std::u32string& fragment : fragments) {
         const std::u32string tidy = TidyEnds(WithoutUseNote(fragment));
-        if (tidy.empty() || IsFiller(tidy) || IsBareEnding(SplitRussianWords(tidy).front()))
+        if (tidy.empty() || IsFiller(tidy) || IsBareEnding(SplitWords(tidy).front()))
             continue;
         if (options.prepositionSense) {
-            const Words words = SplitRussianWords(tidy);
+            const Words words = SplitWords(tidy);
             if (words.size() > 1 && IsPreposition(words.back())) {
                 add(std::u32string(words.back()));
                 continue;
@@ -465,11 +465,11 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
             continue;
         for (std::u32string form : ExpandEndings(tidy)) {
             form = TidyEnds(form);
-            if (form.size() > kMaxFieldLength) {
+            if (form.size() > kPhraseCapacity) {
                 // Too long with its clarifying notes: the translation without them.
                 bool ignored = false;
                 std::u32string bare = TidyEnds(CollapseBlanks(CleanGroups(form, true, ignored)));
-                if (!bare.empty() && bare.size() <= kMaxFieldLength)
+                if (!bare.empty() && bare.size() <= kPhraseCapacity)
                     form = std::move(bare);
             }
             if (form.empty() || !IsBalanced(form) || HasEnglishWords(form))
@@ -488,7 +488,7 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
             std::u32string bare = WithoutEdgeGroups(form);
             add(std::move(form));
             // "выступающий за (проект, предложение)" has no bare form: a preposition would end it.
-            const Words bareWords = SplitRussianWords(bare);
+            const Words bareWords = SplitWords(bare);
             if (!bare.empty() && ContainsCyrillic(bare) && IsBalanced(bare) &&
                 !IsPreposition(bareWords.back())) {
                 add(std::move(bare));

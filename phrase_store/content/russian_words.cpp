@@ -19,31 +19,6 @@ bool EndsWithAny(std::u32string_view word, std::initializer_list<std::u32string_
                        [&](std::u32string_view e) { return word.ends_with(e); });
 }
 
-RussianWords SplitRussianWords(std::u32string_view text) {
-    RussianWords words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && IsBlank(text[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i]))
-            ++i;
-        if (i > start)
-            words.push_back(text.substr(start, i - start));
-    }
-    return words;
-}
-
-std::u32string JoinRussianWords(const RussianWords& words) {
-    std::u32string text;
-    for (const auto w : words) {
-        if (!text.empty())
-            text.push_back(' ');
-        text += w;
-    }
-    return text;
-}
-
 bool OpensClause(std::u32string_view word) {
     static const std::u32string_view words[] = {
         U"а",         U"но",       U"да",        U"и",       U"что",     U"чтобы",   U"как",
@@ -84,8 +59,10 @@ bool IsInterjection(std::u32string_view word) {
 }
 
 bool IsInfinitive(std::u32string_view word) {
-    // Nouns in "-ость", "-асть", "-ерть" ("должность", "власть", "смерть") end like infinitives.
-    if (EndsWithAny(word, {U"ость", U"асть", U"ерть", U"есть"}) && word != U"есть")
+    // Nouns in "-ость", "-асть", "-ерть", "-есть" ("должность", "власть", "смерть", "честь") end
+    // like infinitives; "есть", "сесть" and "поесть" are verbs.
+    const bool verbInEst = EndsWithAny(word, {U"сесть", U"оесть", U"ъесть"}) || word == U"есть";
+    if (EndsWithAny(word, {U"ость", U"асть", U"ерть", U"есть"}) && !verbInEst)
         return false;
     return word.size() > 3 && EndsWithAny(word, {U"ть", U"ться", U"ти", U"тись", U"чь", U"чься"});
 }

@@ -10,9 +10,7 @@
 
 using RussianWords = std::vector<std::u32string_view>;
 
-RussianWords SplitRussianWords(std::u32string_view text);
 bool EndsWithAny(std::u32string_view word, std::initializer_list<std::u32string_view> endings);
-std::u32string JoinRussianWords(const RussianWords& words);
 
 // A conjunction or a relative word: after a comma it opens a clause of the same translation
 // ("чем меньше слов, тем лучше").
