@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/query_normalizer.h"
+#include "dictionary/search_state.h"
 #include "tests/support/window_fixture.h"
 #include "window/built_in_texts.h"
-#include "window/query_normalizer.h"
-#include "window/search_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "window/query_history.h"
+#include "dictionary/query_history.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/search_state.h"
 #include "tests/support/window_fixture.h"
-#include "window/search_state.h"
 
 namespace {
 

@@ -28,13 +28,13 @@
 #include <utility>
 #include <vector>
 
+#include "dictionary/search_state.h"
 #include "phrase_store/phrase_table.h"
 #include "platform/form.h"
 #include "platform/qt_text.h"
 #include "tests/support/search_checks.h"
 #include "tests/support/window_fixture.h"
 #include "window/built_in_texts.h"
-#include "window/search_state.h"
 
 namespace {
 

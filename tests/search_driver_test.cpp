@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/lookup.h"
+#include "dictionary/query_history.h"
+#include "dictionary/search_state.h"
 #include "phrase_store/phrase_table.h"
 #include "tests/support/window_fixture.h"
 #include "window/built_in_texts.h"
-#include "window/lookup.h"
-#include "window/query_history.h"
-#include "window/search_state.h"
 
 namespace {
 

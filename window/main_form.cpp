@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dictionary/lookup.h"
 #include "phrase_store/embedded_content.h"
 #include "phrase_store/phrase_table.h"
 #include "window/form_layout.h"
-#include "window/lookup.h"
 
 TForm1* Form1 = nullptr;
 

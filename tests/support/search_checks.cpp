@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <span>
 
+#include "dictionary/query_history.h"
+#include "dictionary/search_state.h"
 #include "phrase_store/phrase_string.h"
 #include "phrase_store/phrase_table.h"
 #include "window/built_in_texts.h"
 #include "window/main_form.h"
-#include "window/query_history.h"
-#include "window/search_state.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "dictionary/lookup.h"
+#include "dictionary/query_history.h"
+#include "dictionary/search_state.h"
 #include "platform/form.h"
 #include "trainer/training_state.h"
 #include "window/input_box.h"
-#include "window/lookup.h"
-#include "window/query_history.h"
-#include "window/search_state.h"
 
 void ResetProgramState() {
     SearchKey = {};
