@@ -54,7 +54,7 @@ class TForm1 : public platform::Form {
     void Memo1DblClick(platform::Object* Sender);
     void Button7Click(platform::Object* Sender);
     void Button9Click(platform::Object* Sender);
-    // The trainer (trainer/training_screen.cpp).
+    // The training screen (training_screen.cpp).
     void Button2Click(platform::Object* Sender);
     void Button3Click(platform::Object* Sender);
     void Button5Click(platform::Object* Sender);
