@@ -30,7 +30,6 @@
 
 #include "dictionary/search_state.h"
 #include "phrase_store/phrase_table.h"
-#include "platform/form.h"
 #include "platform/qt_text.h"
 #include "tests/support/history_checks.h"
 #include "tests/support/printable.h"
