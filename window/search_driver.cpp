@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/lookup.h"
+#include "dictionary/query_history.h"
+#include "dictionary/search_state.h"
 #include "phrase_store/phrase_string.h"
 #include "platform/text.h"
 #include "window/built_in_texts.h"
-#include "window/lookup.h"
 #include "window/main_form.h"
-#include "window/query_history.h"
-#include "window/search_state.h"
 
 namespace {
 

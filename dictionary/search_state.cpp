@@ -1,4 +1,4 @@
-#include "window/search_state.h"
+#include "dictionary/search_state.h"
 
 PhraseString SearchKey;
 PhraseString SearchKeyTo;
