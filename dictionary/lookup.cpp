@@ -43,7 +43,7 @@ PhraseString CutCopy(const PhraseString& source, int keep) {
 }
 
 void AddResult(const PhraseString& translation) {
-    if (ResultCount >= kResultCapacity)
+    if (ResultCount >= kResultSlots)
         return;
     ++ResultCount;
     CopyPhrase(Results[ResultCount], translation);

@@ -2,7 +2,7 @@
 
 PhraseString SearchKey;
 PhraseString SearchKeyTo;
-std::array<PhraseString, kResultCapacity + 1> Results;
+std::array<PhraseString, kResultSlots + 1> Results;
 std::int32_t ResultCount = 0;
 std::array<PhraseString, kVariantCapacity + 1> Variants;
 std::int32_t VariantCount = 0;

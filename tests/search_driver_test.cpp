@@ -132,18 +132,18 @@ TEST_F(SearchDriver, AFixedQuestionThatIsAlsoAKeyShowsItsTranslationsFirst) {
 // A full list of translations leaves no slot for the question's own: it still shows as the
 // empty line above the answer.
 TEST_F(SearchDriver, AFixedQuestionAfterAFullListOfTranslations) {
-    if (kBuiltPairCount < kResultCapacity)
+    if (kBuiltPairCount < kResultSlots)
         GTEST_SKIP() << "the table holds fewer pairs";
-    ASSERT_EQ(LoadPhraseContent(MakeOneKeyContent("кто автор?", kResultCapacity + 3)),
+    ASSERT_EQ(LoadPhraseContent(MakeOneKeyContent("кто автор?", kResultSlots + 3)),
               LoadOutcome::Loaded);
     BuildBucketRanges();
     Search(u"кто автор?");
     const Lines lines = MemoLines();
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kResultCapacity + 2));
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kResultSlots + 2));
     EXPECT_EQ(lines[0], "бег10001");
-    EXPECT_EQ(lines[kResultCapacity - 1], "бег11000");
-    EXPECT_EQ(lines[kResultCapacity], "");
-    EXPECT_EQ(lines[kResultCapacity + 1], kAuthor + "!");
+    EXPECT_EQ(lines[kResultSlots - 1], "бег11000");
+    EXPECT_EQ(lines[kResultSlots], "");
+    EXPECT_EQ(lines[kResultSlots + 1], kAuthor + "!");
 }
 
 TEST_F(SearchDriver, TheNoticeHasItsAddressTwiceAroundAnEmptyLine) {

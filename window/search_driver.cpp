@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::u16string_view kEmptyKeyLine = u"ВВЕДИТЕ СЛОВО ДЛЯ ПЕРЕВОДА!";
 constexpr std::u16string_view kTo = u"to ";
-// The conversion to a phrase reads at most this many units of a text.
-constexpr std::size_t kConvertedUnits = 255;
 
 struct FixedQuestion {
     PhraseString question;
@@ -109,7 +107,7 @@ void SearchWord() {
 }
 
 void ClearResults() {
-    for (std::int32_t i = 1; i <= kResultCapacity; ++i)
+    for (std::int32_t i = 1; i <= kResultSlots; ++i)
         Results[i].length = 0;
 }
 
@@ -124,7 +122,7 @@ void ShowResults() {
     for (std::int32_t i = ResultCount; i >= 1; --i) {
         // The slot counted for a fixed question on top of a full list has no place: it
         // shows as the empty line it stands for.
-        lines.Insert(0, i <= kResultCapacity ? PhraseToText(Results[i]) : std::u16string());
+        lines.Insert(0, i <= kResultSlots ? PhraseToText(Results[i]) : std::u16string());
     }
     lines.EndUpdate();
 }

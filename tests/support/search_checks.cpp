@@ -100,8 +100,8 @@ Lines Translations(const PhraseString& key, const PhraseString& keyTo) {
         found.push_back(PhraseToText(row.Russian));
     for (const PhraseRow& row : EqualRows(EnglishHalf(), keyTo.View()))
         found.push_back(PhraseToText(row.Russian));
-    if (found.size() > static_cast<std::size_t>(kResultCapacity))
-        found.resize(kResultCapacity);
+    if (found.size() > static_cast<std::size_t>(kResultSlots))
+        found.resize(kResultSlots);
     return found;
 }
 
