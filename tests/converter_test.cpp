@@ -222,6 +222,44 @@ const EntryCase kEntries[] = {
      "_геол.\n"
      "   geology геология\n",
      {}},
+    {"lettered_senses_of_each_phrase",
+     "little\n"
+     "   [↗lɪtl]\n"
+     "   1. _a. (less, lesser - least)\n"
+     "      1) маленький; небольшой; little finger мизинец; little toe мизинец (на\n"
+     "      ноге); little ones\n"
+     "         а) дети;\n"
+     "         б) детёныши; the little people\n"
+     "         а) дети;\n"
+     "         б) эльфы; little ways маленькие, смешные слабости\n",
+     {{"little", "маленький"},
+      {"little", "небольшой"},
+      {"little finger", "мизинец"},
+      {"little toe", "мизинец (на ноге)"},
+      {"little toe", "мизинец"},
+      {"little ones", "дети"},
+      {"little ones", "детеныши"},
+      {"the little people", "дети"},
+      {"the little people", "эльфы"},
+      {"little ways", "маленькие слабости"},
+      {"little ways", "смешные слабости"}}},
+    {"see_also_reference_removed",
+     "curb\n"
+     "   [kɜ:b]\n"
+     "   1. _n.\n"
+     "      1) подгубный ремень или цепочка, \"цепка\" (уздечки)\n"
+     "      2) узда; обуздание\n"
+     "      3) твёрдая опухоль на ноге у лошади\n"
+     "      4) бордюрный камень; обочина (тротуара; см. тж. kerb)\n",
+     {{"curb", "подгубный ремень или цепочка"},
+      {"curb", "\"цепка\" (уздечки)"},
+      {"curb", "\"цепка\""},
+      {"curb", "узда"},
+      {"curb", "обуздание"},
+      {"curb", "твердая опухоль на ноге у лошади"},
+      {"curb", "бордюрный камень"},
+      {"curb", "обочина (тротуара)"},
+      {"curb", "обочина"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
@@ -310,23 +348,28 @@ const EntryCase kEntries[] = {
       {"as bald as a coot", "голый как колено"},
       {"as bald as a coot", "совершенно лысый"}}},
     {"alternative_article_for_article",
-     "nerve\n"
-     "   [nɜ:v]\n"
-     "   1. _n.\n"
-     "      1) нерв\n"
-     "      2) (обыкн. _pl.) нервы, нервозность; нервная система; iron (или steel)\n"
-     "      nerves железные нервы; a fit (или an attack) of nerves нервный\n"
-     "      припадок; to get on one's nerves действовать на нервы, раздражать; to\n",
-     {{"nerve", "нерв"},
-      {"nerve", "нервы"},
-      {"nerve", "нервозность"},
-      {"nerve", "нервная система"},
-      {"iron nerves", "железные нервы"},
-      {"steel nerves", "железные нервы"},
-      {"a fit of nerves", "нервный припадок"},
-      {"an attack of nerves", "нервный припадок"},
-      {"to get on one's nerves", "действовать на нервы"},
-      {"to get on one's nerves", "раздражать"}}},
+     "deaf\n"
+     "   [dɛf] _a.\n"
+     "   1) глухой, глуховатый, тугой на ухо; deaf of an ear, deaf in one ear глухой\n"
+     "   на одно ухо\n"
+     "   2) глухой, отказывающийся слушать; he was deaf to our advice он не\n"
+     "   послушался нашего совета; to turn a deaf ear to smb., smth. не слушать\n"
+     "   кого-л., пропускать мимо ушей; не обращать внимания на что-л.; deaf as\n"
+     "   an adder adder (или a beetle, a stone, a post) глухая тетеря\n",
+     {{"deaf", "глухой"},
+      {"deaf", "глуховатый"},
+      {"deaf", "тугой на ухо"},
+      {"deaf of an ear", "глухой на одно ухо"},
+      {"deaf in one ear", "глухой на одно ухо"},
+      {"deaf", "отказывающийся слушать"},
+      {"he was deaf to our advice", "он не послушался нашего совета"},
+      {"to turn a deaf ear to smb., smth.", "не слушать кого-л."},
+      {"to turn a deaf ear to smb., smth.", "пропускать мимо ушей"},
+      {"to turn a deaf ear to smb., smth.", "не обращать внимания на что-л."},
+      {"deaf as an adder adder", "глухая тетеря"},
+      {"deaf as a beetle", "глухая тетеря"},
+      {"deaf as a stone", "глухая тетеря"},
+      {"deaf as a post", "глухая тетеря"}}},
     {"alternative_ones_for_oneself",
      "possess\n"
      "   [pɜ↗zɛs] _v.\n"
