@@ -563,6 +563,15 @@ const EntryCase kEntries[] = {
      "dang\n"
      "   [dæŋ] _v. dang it! чёрт побери!\n",
      {{"dang it!", "черт побери!"}}},
+    {"alternative_with_a_comma_after_it_gives_no_phrase",
+     "rumour\n"
+     "   [↗rʊ:mɜ]\n"
+     "   1. _n. слух, молва, толки; rumours are about (или afloat), rumour has it\n"
+     "   (that) ходят слухи; there is a rumour говорят\n",
+     {{"rumour", "слух"},
+      {"rumour", "молва"},
+      {"rumour", "толки"},
+      {"there is a rumour", "говорят"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",

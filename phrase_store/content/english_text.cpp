@@ -86,7 +86,8 @@ void AddOptionalWords(Variants& variants, std::u32string_view inside) {
 }
 
 // "Epsom salt(s)": a word with an optional ending, written without and with it. False when the
-// ending is Russian: then the part is no phrase.
+// group holds Russian, as "(или afloat)," does with the comma after it: then the part is no
+// phrase.
 bool AddOptionalEnding(Variants& variants, const std::u32string& token, std::size_t open) {
     const std::size_t close = token.find(')', open);
     const std::u32string inside = token.substr(open + 1, close - open - 1);
