@@ -19,6 +19,7 @@
 #include "phrase_store/content/freedict_parser.h"
 #include "phrase_store/content/output_files.h"
 #include "phrase_store/content/utf8.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -336,21 +337,11 @@ TEST(DictdIndex, DecodesBase64Numbers) {
     EXPECT_FALSE(ParseIndexLine("word\tA\t!"));
 }
 
-// A scratch folder of its own, removed at the end of the test.
-class DictdFiles : public testing::Test {
+// The dictd files of a test, in a scratch folder of its own.
+class DictdFiles : public ScratchFolder {
   protected:
-    void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("converter_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     void WriteIndex(const std::string& name, const std::string& text) {
-        std::ofstream(dir_ / (name + ".index"), std::ios::binary) << text;
+        Write(name + ".index", text);
     }
     void WriteDict(const std::string& name, const std::string& text) {
         gzFile file = gzopen((dir_ / (name + ".dict.dz")).c_str(), "wb");
@@ -358,9 +349,6 @@ class DictdFiles : public testing::Test {
         gzwrite(file, text.data(), static_cast<unsigned>(text.size()));
         gzclose(file);
     }
-    std::string Dir() const { return dir_.string(); }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(DictdFiles, EntriesComeFromTheIndexNotFromColumnZero) {

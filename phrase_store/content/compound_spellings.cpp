@@ -128,7 +128,7 @@ std::u32string InsertSeparators(std::u32string_view word, std::u32string_view sp
 }
 
 // Closed-class words that WordNet does not list: written solid, whatever phrase has their letters.
-const std::unordered_set<Key> kClosedClassWords = {
+const TextSet kClosedClassWords = {
     U"upon",       U"into",    U"onto",      U"unto",      U"without",  U"cannot",   U"whereas",
     U"whereby",    U"wherein", U"whereupon", U"thereupon", U"everyone", U"anyone",   U"anybody",
     U"everybody",  U"himself", U"herself",   U"itself",    U"myself",   U"yourself", U"ourselves",
@@ -137,23 +137,26 @@ const std::unordered_set<Key> kClosedClassWords = {
 };
 
 // The particles that end a phrasal verb; a noun made of one is hyphenated ("run-in").
-const std::unordered_set<std::u32string> kParticles = {
+const TextSet kParticles = {
     U"about", U"across", U"along", U"around", U"aside", U"away", U"back",  U"by",      U"down",
     U"forth", U"in",     U"off",   U"on",     U"out",   U"over", U"round", U"through", U"up",
 };
 
+// Adjectives that are prefixes at the head of a word ("innervated", "undersigned").
+const TextSet kNotFirstAdjectives = {U"inner", U"under"};
+
 // Prefixes joined to a capitalised word by a hyphen ("pre-Columbian").
-const std::unordered_set<Key> kCapitalPrefixes = {U"anti", U"non", U"pan", U"post", U"pre", U"pro"};
+const TextSet kCapitalPrefixes = {U"anti", U"non", U"pan", U"post", U"pre", U"pro"};
 
 // The first words of the patterns "self-taught" and "well-earned".
 constexpr std::u32string_view kSelf = U"self";
 constexpr std::u32string_view kWell = U"well";
 
 // Words after "self" that are suffixes, not words of a compound ("selfhood").
-const std::unordered_set<Key> kSelfSuffixes = {U"hood", U"ish", U"less", U"ness", U"same"};
+const TextSet kSelfSuffixes = {U"hood", U"ish", U"less", U"ness", U"same"};
 
 // Past participles that do not end like one.
-const std::unordered_set<Key> kIrregularParticiples = {
+const TextSet kIrregularParticiples = {
     U"bred", U"cut", U"done", U"fed", U"hung", U"laid", U"led",  U"made", U"paid",
     U"read", U"run", U"said", U"set", U"shod", U"sold", U"told", U"won",
 };
@@ -174,15 +177,6 @@ constexpr LabelClass kLabelClasses[] = {
     {U"v", kVerb},
     {U"a", kAdjective},
     {U"adv", kAdverb},
-    {U"p-p", kAdjective},
-    {U"pres-p", kAdjective},
-    {U"prep", kOtherClass},
-    {U"pron", kOtherClass},
-    {U"cj", kOtherClass},
-    {U"conj", kOtherClass},
-    {U"interj", kOtherClass},
-    {U"n-card", kOtherClass},
-    {U"n-ord", kOtherClass},
 };
 
 bool EndsInParticle(std::u32string_view phrase) {
@@ -202,14 +196,6 @@ bool IsParticiple(const Key& word) {
 class Evidence {
   public:
     Evidence(const std::vector<LexiconLemma>& lexicon, TextSet words) : words_(std::move(words)) {
-        // WordNet's words that may follow "self" and "well" in a pattern.
-        TextSet rests;
-        for (const Key& word : words_) {
-            for (const std::u32string_view first : {kSelf, kWell}) {
-                if (word.starts_with(first))
-                    rests.insert(word.substr(first.size()));
-            }
-        }
         for (const LexiconLemma& lemma : lexicon) {
             key_.clear();
             for (const char c : lemma.spelling) {
@@ -217,8 +203,7 @@ class Evidence {
                     key_.push_back(static_cast<unsigned char>(c));
             }
             if (key_.size() == lemma.spelling.size()) {
-                if (words_.contains(key_) || rests.contains(key_))
-                    solid_[key_] |= lemma.wordClass;
+                solid_[key_] |= lemma.wordClass;
             } else if (words_.contains(key_)) {
                 spellings_[key_].push_back({DecodeUtf8(lemma.spelling), lemma.wordClass,
                                             Origin::Wordnet, lemma.taggedSenses});
@@ -232,7 +217,7 @@ class Evidence {
             headwordClasses_[KeyOf(source.headword)] |= source.wordClasses;
         } else if (IsCompoundText(source.headword) &&
                    source.headword.find(' ') != std::u32string::npos) {
-            Add(source.headword, source.wordClasses & ~kOtherClass, Origin::MuellerHeadword);
+            Add(source.headword, source.wordClasses, Origin::MuellerHeadword);
         }
         AddWords(source.headword);
         for (const TextPair& pair : source.pairs) {
@@ -270,7 +255,7 @@ class Evidence {
             if (auto decision = FromSpellings(word, stated, found->second))
                 return decision;
         }
-        if (auto pattern = FromPatterns(word, key))
+        if (auto pattern = FromPatterns(word, key, stated))
             return Decision{*pattern, CompoundEvidence::Pattern};
         return std::nullopt;
     }
@@ -305,7 +290,49 @@ class Evidence {
         }
     }
 
-    bool IsKnown(const Key& word) const { return words_.contains(word) || solid_.contains(word); }
+    bool IsKnown(std::u32string_view word) const {
+        return words_.contains(word) || solid_.contains(word);
+    }
+
+    // A known word, or an "-ed" or "-ing" form of one ("invited", "judging").
+    bool IsKnownForm(std::u32string_view word) const {
+        if (IsKnown(word))
+            return true;
+        if (word.ends_with(U"ed")) {
+            return IsKnown(word.substr(0, word.size() - 1)) ||
+                   IsKnown(word.substr(0, word.size() - 2));
+        }
+        if (word.ends_with(U"ing")) {
+            const std::u32string_view stem = word.substr(0, word.size() - 3);
+            return IsKnown(stem) || IsKnown(std::u32string(stem) + U"e");
+        }
+        return false;
+    }
+
+    bool IsSolidOfClass(std::u32string_view word, WordClasses wordClass) const {
+        const auto found = solid_.find(word);
+        return found != solid_.end() && (found->second & wordClass) != 0;
+    }
+
+    // Where an adjective of the form adjective + noun + "-ed" splits ("open-armed",
+    // "simple-hearted"); 0 for none.
+    std::size_t AdjectiveNounEdSplit(const Key& key) const {
+        if (!key.ends_with(U"ed"))
+            return 0;
+        for (std::size_t i = 3; i + 5 <= key.size(); ++i) {
+            const std::u32string_view first = std::u32string_view(key).substr(0, i);
+            const std::u32string_view rest = std::u32string_view(key).substr(i);
+            if (kParticles.contains(first) || kNotFirstAdjectives.contains(first) ||
+                !IsSolidOfClass(first, kAdjective)) {
+                continue;
+            }
+            if (IsSolidOfClass(rest.substr(0, rest.size() - 1), kNoun) ||
+                IsSolidOfClass(rest.substr(0, rest.size() - 2), kNoun)) {
+                return i;
+            }
+        }
+        return 0;
+    }
 
     // WordNet writes the word solid, in the stated part of speech or, failing that, in every
     // part of speech for which it has no spelling with separators.
@@ -404,20 +431,18 @@ class Evidence {
         return std::nullopt;
     }
 
-    // Where a capital follows a small letter inside the word ("RedIndian"), past a "Mc" or
-    // "Mac" of a name.
+    // Where a capital follows a small letter inside the word ("RedIndian").
     static std::vector<std::size_t> InnerCapitals(std::u32string_view word) {
         std::vector<std::size_t> at;
         for (std::size_t i = 1; i < word.size(); ++i) {
-            if (IsUpper(word[i]) && IsLower(word[i - 1]) && word.substr(0, i) != U"Mc" &&
-                word.substr(0, i) != U"Mac") {
+            if (IsUpper(word[i]) && IsLower(word[i - 1]))
                 at.push_back(i);
-            }
         }
         return at;
     }
 
-    std::optional<std::u32string> FromPatterns(std::u32string_view word, const Key& key) const {
+    std::optional<std::u32string> FromPatterns(std::u32string_view word, const Key& key,
+                                               WordClasses stated) const {
         if (const std::vector<std::size_t> at = InnerCapitals(word); !at.empty()) {
             std::u32string out;
             std::size_t start = 0;
@@ -433,7 +458,7 @@ class Evidence {
             if (!key.starts_with(first) || key.size() < first.size() + 3)
                 return std::nullopt;
             Key rest = key.substr(first.size());
-            if (!IsKnown(rest))
+            if (!IsKnownForm(rest))
                 return std::nullopt;
             return rest;
         };
@@ -452,6 +477,10 @@ class Evidence {
                     return hyphenAfter(tens.size());
                 }
             }
+        }
+        if ((stated & kAdjective) != 0) {
+            if (const std::size_t at = AdjectiveNounEdSplit(key); at > 0)
+                return hyphenAfter(at);
         }
         return std::nullopt;
     }
@@ -504,11 +533,6 @@ std::vector<CompoundRestoration> RestoreCompounds(std::vector<CompoundSource>& s
             });
         }
     }
-    for (auto& [word, decision] : decided) {
-        if (word.ends_with(U"'s"))
-            words.insert(LowerText(std::u32string_view(word).substr(0, word.size() - 2)));
-    }
-
     Evidence evidence(lexicon, std::move(words));
     for (const CompoundSource& source : sources) {
         if (source.mueller)
@@ -517,12 +541,6 @@ std::vector<CompoundRestoration> RestoreCompounds(std::vector<CompoundSource>& s
     std::vector<CompoundRestoration> restorations;
     for (auto& [word, decision] : decided) {
         decision = evidence.Decide(word);
-        // "runnerup's": the word before its possessive ending.
-        if (!decision && word.ends_with(U"'s")) {
-            decision = evidence.Decide(std::u32string_view(word).substr(0, word.size() - 2));
-            if (decision)
-                decision->restored += U"'s";
-        }
         if (decision) {
             restorations.push_back({word, decision->restored, decision->evidence,
                                     evidence.IsHeadword(LowerText(word))});

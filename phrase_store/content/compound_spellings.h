@@ -33,9 +33,8 @@ struct CompoundRestoration {
     auto operator<=>(const CompoundRestoration&) const = default;
 };
 
-// The parts of speech that the labels of a Mueller entry state: "_n.", "_v.", "_a.", "_adv.",
-// the participles "_p-p." and "_pres-p." as adjectives, and the labels of the other parts of
-// speech ("_prep.", "_pron.", "_cj.", the numerals) as kOtherClass.
+// The parts of speech that the labels of a Mueller entry state, of those WordNet has: "_n.",
+// "_v.", "_a.", "_adv.".
 WordClasses StatedWordClasses(std::u32string_view entry);
 
 // Restores the compounds in every English field of `sources`. Returns each restored word once,

@@ -12,17 +12,15 @@ namespace {
 
 constexpr std::string_view kWordnetPackage = "wordnet-base";
 
-struct IndexFile {
-    const char* name;
-    WordClasses wordClass;
-};
+constexpr const char* kIndexFiles[] = {"index.noun", "index.verb", "index.adj", "index.adv"};
 
-constexpr IndexFile kIndexFiles[] = {
-    {"index.noun", kNoun},
-    {"index.verb", kVerb},
-    {"index.adj", kAdjective},
-    {"index.adv", kAdverb},
-};
+WordClasses ClassOf(std::string_view pos) {
+    return pos == "n"                 ? kNoun
+           : pos == "v"               ? kVerb
+           : pos == "a" || pos == "s" ? kAdjective
+           : pos == "r"               ? kAdverb
+                                      : 0;
+}
 
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -46,7 +44,7 @@ std::optional<int> Count(std::string_view digits) {
 
 }  // namespace
 
-std::optional<LexiconLemma> ParseWordnetIndexLine(std::string_view line, WordClasses wordClass) {
+std::optional<LexiconLemma> ParseWordnetIndexLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     if (line.empty() || line.front() == ' ')
@@ -59,7 +57,8 @@ std::optional<LexiconLemma> ParseWordnetIndexLine(std::string_view line, WordCla
     if (!pointers || fields.size() < 6 + static_cast<std::size_t>(*pointers))
         return std::nullopt;
     const auto tagged = Count(fields[5 + *pointers]);
-    if (!tagged || !Count(fields[2]))
+    const WordClasses wordClass = ClassOf(fields[1]);
+    if (!tagged || !Count(fields[2]) || wordClass == 0)
         return std::nullopt;
     LexiconLemma lemma{std::string(fields[0]), wordClass, *tagged};
     for (char& c : lemma.spelling) {
@@ -73,8 +72,8 @@ LexiconReadResult ReadWordnet(const std::string& dir) {
     LexiconReadResult result;
     const std::string base = dir.empty() || dir.back() == '/' ? dir : dir + "/";
     const std::string package(kWordnetPackage);
-    for (const IndexFile& file : kIndexFiles) {
-        const std::string path = base + file.name;
+    for (const char* name : kIndexFiles) {
+        const std::string path = base + name;
         errno = 0;
         std::ifstream in(path, std::ios::binary);
         if (!in) {
@@ -90,7 +89,7 @@ LexiconReadResult ReadWordnet(const std::string& dir) {
             ++lineNumber;
             if (line.empty() || line.front() == ' ')
                 continue;
-            auto lemma = ParseWordnetIndexLine(line, file.wordClass);
+            auto lemma = ParseWordnetIndexLine(line);
             if (!lemma) {
                 result.error = InputFileError(
                     path, "line " + std::to_string(lineNumber) + " is not a lemma line", package);

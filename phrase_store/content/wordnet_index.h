@@ -16,7 +16,6 @@ inline constexpr WordClasses kNoun = 1;
 inline constexpr WordClasses kVerb = 2;
 inline constexpr WordClasses kAdjective = 4;
 inline constexpr WordClasses kAdverb = 8;
-inline constexpr WordClasses kOtherClass = 16;  // preposition, pronoun, numeral, ...
 
 struct LexiconLemma {
     std::string spelling;  // "living room", "well-known", "seaside"
@@ -24,9 +23,9 @@ struct LexiconLemma {
     int taggedSenses = 0;  // its senses met in WordNet's tagged texts: a measure of use
 };
 
-// The lemma of one index line of the given class; none for a line of the licence text (it
-// begins with a blank) and for a line of another shape.
-std::optional<LexiconLemma> ParseWordnetIndexLine(std::string_view line, WordClasses wordClass);
+// The lemma of one index line, its class from its part of speech ("n", "v", "a", "r"); none for
+// a line of the licence text (it begins with a blank) and for a line of another shape.
+std::optional<LexiconLemma> ParseWordnetIndexLine(std::string_view line);
 
 struct LexiconReadResult {
     std::vector<LexiconLemma> lemmas;  // in the order of the files, nouns first
