@@ -85,7 +85,7 @@ const CompoundCase kCases[] = {
       {"to adjourn", "откладывать"},
       {"to adjourn", "переходить в другое место"},
       {"to adjourn to the drawing-room", "перейти в гостиную"}}},
-    {"wordnet_blank_of_the_more_used_spelling",
+    {"wordnet_blank",
      {"livingroom\n"
       "   [↗lɪvɪŋrʊm] _n. гостиная\n"},
      {"living-room n 1 3 @ ~ #p 1 0 03679712", "living_room n 1 3 @ ~ #p 1 1 03679712"},
@@ -131,9 +131,31 @@ const CompoundCase kCases[] = {
      {{"self-taught", "выучившийся самостоятельно"}, {"self-taught", "самоучкой"}}},
     {"well_and_a_participle",
      {"wellearned\n"
-      "   [↗wɛl↗ɜ:nd] _a. заслуженный\n"},
-     {"earn v 2 4 @ ~ $ + 2 2 02289313 02290214"},
-     {{"well-earned", "заслуженный"}}},
+      "   [↗wɛl↗ɜ:nd] _a. заслуженный\n",
+      "wellbuilt\n"
+      "   [↗wɛl↗bɪlt] _a. крепкий\n",
+      "welltrodden\n"
+      "   [↗wɛl↗trɘdn] _a. проторённый\n",
+      "trodden\n"
+      "   [↗trɘdn] _p-p. от tread 2\n",
+      "wellbecoming\n"
+      "   [↗wɛlbɪ↗kʌmɪŋ] _a. подходящий\n"},
+     {"earn v 2 4 @ ~ $ + 2 2 02289313 02290214", "built a 1 1 & 1 1 01288690",
+      "becoming a 2 2 & + 2 0 01878871 00907972"},
+     {{"well-earned", "заслуженный"},
+      {"well-built", "крепкий"},
+      {"well-trodden", "проторенный"},
+      {"well-becoming", "подходящий"}}},
+    {"self_and_a_form_of_a_known_word",
+     {"selfinvited\n"
+      "   [↗sɛlfɪn↗vaɪtɪd] _a. напросившийся, незваный (о госте)\n",
+      "selfmaiming\n"
+      "   [↗sɛlf↗mɛɪmɪŋ] _n. членовредительство\n"},
+     {"invite v 8 5 @ ~ ^ $ + 8 7 01760161", "maim v 1 3 @ ~ + 1 0 00090888"},
+     {{"self-invited", "напросившийся"},
+      {"self-invited", "незваный (о госте)"},
+      {"self-invited", "незваный"},
+      {"self-maiming", "членовредительство"}}},
     {"compound_numbers",
      {"twenty\n"
       "   [↗twɛntɪ]\n"
@@ -192,6 +214,14 @@ const CompoundCase kCases[] = {
       "      1) _attr. bargain sale распродажа по сниженным ценам\n"},
      {},
      {{"bargain sale", "распродажа"}, {"bargain sale", "распродажа по сниженным ценам"}}},
+    {"mueller_phrase_with_blanks_for_an_adverb",
+     {"ere\n"
+      "   [eɜ]\n"
+      "   1. _prep. _поэт. до; перед; ere long вскоре\n",
+      "erelong\n"
+      "   [↘eɜ↗lɘŋ] _adv. _поэт. вскоре\n"},
+     {},
+     {{"ere", "до"}, {"ere", "перед"}, {"ere long", "вскоре"}, {"ere long", "вскоре"}}},
     {"mueller_phrase_of_no_stated_class_is_no_verb",
      {"instate\n"
       "   [ɪn↗stɛɪt] _v. вводить в должность\n",
@@ -214,6 +244,27 @@ const CompoundCase kCases[] = {
       {"red tape", "волокита"},
       {"red-tape", "бюрократический"},
       {"red-tape", "канцелярский"}}},
+    {"adjective_of_a_wordnet_noun_is_hyphenated",
+     {"oldage\n"
+      "   [↗ɜʊld↗ɛɪdʒ] _a. старческий; oldage pension пенсия по старости\n"},
+     {"old_age n 1 3 @ ~ %p 1 1 15153787"},
+     {{"old-age", "старческий"}, {"old-age pension", "пенсия по старости"}}},
+    {"adjective_of_an_unlabelled_phrase_is_hyphenated",
+     {"open\n"
+      "   [↗ɜʊpn] _a.\n"
+      "   1) открытый (о местности); open field открытое поле\n",
+      "openfield\n"
+      "   [↗ɜʊpn↗fi:ld] _a. _ист. openfield system система неогороженных участков\n"},
+     {},
+     {{"open", "открытый (о местности)"},
+      {"open", "открытый"},
+      {"open field", "открытое поле"},
+      {"open-field system", "система неогороженных участков"}}},
+    {"adjective_of_a_phrasal_verb_is_hyphenated",
+     {"sitdown\n"
+      "   [↗sɪtdaʊn] _a. сидячий; sitdown strike сидячая забастовка\n"},
+     {"sit_down v 3 6 ! @ ~ * > $ 3 3 01984920 01544016 01543141"},
+     {{"sit-down", "сидячий"}, {"sit-down strike", "сидячая забастовка"}}},
     {"verb_of_a_noun_is_hyphenated",
      {"wetblanket\n"
       "   [↗wɛt↗blæŋkɪt] _v. _разг. обескураживать; отравлять удовольствие\n"},
@@ -229,6 +280,11 @@ const CompoundCase kCases[] = {
      {{"weigh-in", "взвешивание спортсмена перед соревнованиями"},
       {"to weigh", "весить"},
       {"to weigh in", "взвешиваться до соревнования"}}},
+    {"hyphenated_verb_keeps_its_hyphens_as_a_noun",
+     {"wolfwhistle\n"
+      "   [↗wʊlf↘wɪsl] _n. свист\n"},
+     {"wolf-whistle v 1 1 @ 1 0 01043786"},
+     {{"wolf-whistle", "свист"}}},
     {"capitalised_name_is_not_the_hyphenated_word",
      {"thread-needle\n"
       "   [↗θrɛd↘ni:dl] _n. \"ручеёк\" (детская игра)\n",
@@ -244,15 +300,24 @@ const CompoundCase kCases[] = {
      {"HydePark\n"
       "   [↗haɪd↗pɑ:k] _n. Гайд-Парк\n",
       "preDepression\n"
-      "   [↗pri:dɪ↗prɛʃɜn] _a. докризисный\n"},
-     {},
-     {{"Hyde Park", "Гайд-Парк"}, {"pre-Depression", "докризисный"}}},
+      "   [↗pri:dɪ↗prɛʃɜn] _a. докризисный\n",
+      "antiSemitic\n"
+      "   [↘æntɪsɪ↗mɪtɪk] _a. антисемитский\n"},
+     {"anti-semitic a 1 2 \\ + 1 1 03043483", "antisemitic a 1 2 \\ + 1 0 03043483"},
+     {{"Hyde Park", "Гайд-Парк"},
+      {"pre-Depression", "докризисный"},
+      {"anti-Semitic", "антисемитский"}}},
     {"adjective_noun_and_ed",
      {"openarmed\n"
       "   [↗ɜʊpn↗ɑ:md] _a. с распростёртыми объятиями; an openarmed welcome радушный\n"
-      "   приём\n"},
-     {"open a 21 5 ! & ^ + ; 21 14 01652380", "arm n 6 5 @ ~ #p %p + 6 4 05563770"},
-     {{"open-armed", "с распростертыми объятиями"}, {"an open-armed welcome", "радушный прием"}}},
+      "   приём\n",
+      "openfaced\n"
+      "   [↗ɜʊpn↗fɛɪst] _a. имеющий открытое лицо\n"},
+     {"open a 21 5 ! & ^ + ; 21 14 01652380", "arm n 6 5 @ ~ #p %p + 6 4 05563770",
+      "face n 13 7 @ ~ #m #p %p + ; 13 8 05600637"},
+     {{"open-armed", "с распростертыми объятиями"},
+      {"an open-armed welcome", "радушный прием"},
+      {"open-faced", "имеющий открытое лицо"}}},
     {"closed_class_word_stays_solid",
      {"upon\n"
       "   [ɜ↗pɘn] (полная форма); [ɜpɜn] (редуцированная форма) = on 1 upon my Sam!\n"
@@ -286,6 +351,11 @@ const CompoundCase kCases[] = {
       "   1) заурядные люди, обыватели\n"},
      {"grassroots a 2 1 & 2 1 01856687 00487327", "grass_roots n 2 2 @ ; 2 0 13791250 07947789"},
      {{"grass roots", "заурядные люди"}, {"grass roots", "обыватели"}}},
+    {"solid_in_another_part_of_speech_and_no_split_of_this_one",
+     {"freshwater\n"
+      "   [↗frɛʃ↘wɘ:tɜ] _a. пресноводный\n"},
+     {"fresh_water n 1 3 ! @ ~ 1 0 15009326", "freshwater n 1 2 @ ~ 1 0 15009326"},
+     {{"freshwater", "пресноводный"}}},
     {"equal_spellings_hyphens_for_an_adjective_blanks_for_a_noun",
      {"wellbehaved\n"
       "   [↗wɛlbɪ↗hɛɪvd] _a.\n"
@@ -303,11 +373,21 @@ const CompoundCase kCases[] = {
       "   1) по, через; per se сам по себе\n"},
      {"per_se r 1 0 1 1 00036762"},
      {{"perse", "серовато-синий"}, {"per", "по"}, {"per", "через"}, {"per se", "сам по себе"}}},
-    {"prefix_before_a_noun_and_ed",
+    {"prefix_or_short_word_before_a_noun_and_ed",
      {"overpeopled\n"
-      "   [↗ɜʊvɜ↗pi:pld] _a. перенаселённый\n"},
-     {"over a 1 1 & 1 1 01003277", "people n 4 6 @ ~ #m %m + ; 4 4 07942152"},
-     {{"overpeopled", "перенаселенный"}}},
+      "   [↗ɜʊvɜ↗pi:pld] _a. перенаселённый\n",
+      "undersigned\n"
+      "   [↘ʌndɜ↗saɪnd]\n"
+      "   1. _p-p. от undersign\n"
+      "   2. _a. нижеподписавшийся\n",
+      "cored\n"
+      "   [kɘ:d]\n"
+      "   1. _p-p. от core 2\n"
+      "   2. _a. полый\n"},
+     {"over a 1 1 & 1 1 01003277", "people n 4 6 @ ~ #m %m + ; 4 4 07942152",
+      "under a 2 1 & 2 2 01207546 00793682", "sign n 11 5 @ ~ #p + ; 11 9 06646243",
+      "c a 1 1 & 1 0 02196108", "or n 2 3 @ #p %p 2 0 09133010 03850245"},
+     {{"overpeopled", "перенаселенный"}, {"undersigned", "нижеподписавшийся"}, {"cored", "полый"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(MuellerExcerpts, Compounds, testing::ValuesIn(kCases),
@@ -321,9 +401,15 @@ TEST(CompoundReport, EachRestoredWordOnceWithItsEvidence) {
         {"", "twenty\n   [↗twɛntɪ] _n-card. двадцать; twentytwo двадцать два\n"},
         {"", "drawing-room\n   [↗drɘ:ɪŋrʊm] _n. гостиная\n"},
         {"", "adjourn\n   [ɜ↗dʒɜ:n] _v. to adjourn to the drawingroom перейти в гостиную\n"},
+        {"", "NewDeal\n   [↗njʊ:↗di:l] _n. _ист. \"Новый курс\"\n"},
+        {"", "deal\n   [di:l] _n. правительственный курс; New D. _ам. \"новый курс\"\n"},
     };
     ConversionCounts counts;
-    ConvertDictionaries(mueller, {}, Lexicon({"red_indian n 1 4 @ ~ #m ; 1 0 09645091"}), counts);
+    // Mueller's phrase "New Deal" comes before WordNet's lemma.
+    ConvertDictionaries(mueller, {},
+                        Lexicon({"red_indian n 1 4 @ ~ #m ; 1 0 09645091",
+                                 "new_deal n 3 1 @ 3 2 06657109 15261471 01084848"}),
+                        counts);
     std::string report;
     for (const CompoundRestoration& c : counts.compounds) {
         const char* evidence = c.evidence == CompoundEvidence::Mueller   ? "Mueller"
@@ -333,29 +419,28 @@ TEST(CompoundReport, EachRestoredWordOnceWithItsEvidence) {
                   (c.headword ? " headword\n" : " in phrases\n");
     }
     EXPECT_EQ(report,
+              "NewDeal New Deal Mueller headword\n"
               "RedIndian Red Indian WordNet headword\n"
               "drawingroom drawing-room Mueller in phrases\n"
               "twentytwo twenty-two pattern in phrases\n");
 }
 
-TEST(WordnetIndex, ReadsLemmaClassAndTaggedSenses) {
+TEST(WordnetIndex, ReadsLemmaAndClass) {
     const auto noun = ParseWordnetIndexLine("living_room n 1 3 @ ~ #p 1 1 03679712  ");
     ASSERT_TRUE(noun);
     EXPECT_EQ(noun->spelling, "living room");
     EXPECT_EQ(noun->wordClass, kNoun);
-    EXPECT_EQ(noun->taggedSenses, 1);
     const auto adjective = ParseWordnetIndexLine("well-known a 2 1 & 2 2 01376705 00966167");
     ASSERT_TRUE(adjective);
     EXPECT_EQ(adjective->spelling, "well-known");
     EXPECT_EQ(adjective->wordClass, kAdjective);
-    EXPECT_EQ(adjective->taggedSenses, 2);
     const auto adverb = ParseWordnetIndexLine("per_se r 1 0 1 1 00036762");  // no pointers
     ASSERT_TRUE(adverb);
     EXPECT_EQ(adverb->wordClass, kAdverb);
-    EXPECT_EQ(adverb->taggedSenses, 1);
 
     EXPECT_FALSE(ParseWordnetIndexLine("  1 This software and database is being provided"));
     EXPECT_FALSE(ParseWordnetIndexLine("living_room n 1 3 @ ~"));  // pointers cut short
+    EXPECT_FALSE(ParseWordnetIndexLine("living_room n 1 x 1 1 03679712"));
     EXPECT_FALSE(ParseWordnetIndexLine("living_room x 1 0 1 1 03679712"));
 }
 

@@ -28,9 +28,8 @@ using TextSet = std::unordered_set<std::u32string, TextHash, std::equal_to<>>;
 
 // Where a spelling with separators was seen.
 enum class Origin {
-    MuellerWord,      // a hyphenated word anywhere in Mueller's English
-    MuellerHeadword,  // a whole headword with blanks
-    MuellerPhrase,    // a whole English phrase with blanks; "to ..." gives a verb
+    MuellerWord,    // a hyphenated word anywhere in Mueller's English
+    MuellerBlanks,  // a whole headword or English phrase with blanks; "to ..." is a verb
     Wordnet,
 };
 
@@ -38,7 +37,6 @@ struct Spelling {
     std::u32string text;
     WordClasses wordClass = 0;  // 0: a phrase whose part of speech nobody states
     Origin origin = Origin::Wordnet;
-    int taggedSenses = 0;
 };
 
 struct Decision {
@@ -205,8 +203,8 @@ class Evidence {
             if (key_.size() == lemma.spelling.size()) {
                 solid_[key_] |= lemma.wordClass;
             } else if (words_.contains(key_)) {
-                spellings_[key_].push_back({DecodeUtf8(lemma.spelling), lemma.wordClass,
-                                            Origin::Wordnet, lemma.taggedSenses});
+                spellings_[key_].push_back(
+                    {DecodeUtf8(lemma.spelling), lemma.wordClass, Origin::Wordnet});
             }
         }
     }
@@ -217,7 +215,7 @@ class Evidence {
             headwordClasses_[KeyOf(source.headword)] |= source.wordClasses;
         } else if (IsCompoundText(source.headword) &&
                    source.headword.find(' ') != std::u32string::npos) {
-            Add(source.headword, source.wordClasses, Origin::MuellerHeadword);
+            Add(source.headword, source.wordClasses, Origin::MuellerBlanks);
         }
         AddWords(source.headword);
         for (const TextPair& pair : source.pairs) {
@@ -231,9 +229,9 @@ class Evidence {
             const std::u32string phrase = CollapseBlanks(pair.english);
             if (phrase.starts_with(U"to ")) {
                 if (phrase.find(' ', 3) != std::u32string::npos)
-                    Add(std::u32string_view(phrase).substr(3), kVerb, Origin::MuellerPhrase);
+                    Add(std::u32string_view(phrase).substr(3), kVerb, Origin::MuellerBlanks);
             } else {
-                Add(phrase, 0, Origin::MuellerPhrase);
+                Add(phrase, 0, Origin::MuellerBlanks);
             }
         }
     }
@@ -294,7 +292,7 @@ class Evidence {
         return words_.contains(word) || solid_.contains(word);
     }
 
-    // A known word, or an "-ed" or "-ing" form of one ("invited", "judging").
+    // A known word, or an "-ed" or "-ing" form of one ("invited", "maiming").
     bool IsKnownForm(std::u32string_view word) const {
         if (IsKnown(word))
             return true;
@@ -302,11 +300,7 @@ class Evidence {
             return IsKnown(word.substr(0, word.size() - 1)) ||
                    IsKnown(word.substr(0, word.size() - 2));
         }
-        if (word.ends_with(U"ing")) {
-            const std::u32string_view stem = word.substr(0, word.size() - 3);
-            return IsKnown(stem) || IsKnown(std::u32string(stem) + U"e");
-        }
-        return false;
+        return word.ends_with(U"ing") && IsKnown(word.substr(0, word.size() - 3));
     }
 
     bool IsSolidOfClass(std::u32string_view word, WordClasses wordClass) const {
@@ -334,13 +328,14 @@ class Evidence {
         return 0;
     }
 
-    // WordNet writes the word solid, in the stated part of speech or, failing that, in every
-    // part of speech for which it has no spelling with separators.
+    // WordNet writes the word solid, in the stated part of speech, or in another one and has
+    // no spelling with separators in the stated one ("freshwater" is a solid noun, and stays
+    // solid as an adjective; "grassroots" is a solid adjective, but the noun is "grass roots").
     bool IsSolid(const Key& key, WordClasses stated) const {
         const auto solid = solid_.find(key);
         if (solid == solid_.end())
             return false;
-        if (stated == 0 || (solid->second & stated) != 0)
+        if ((solid->second & stated) != 0)
             return true;
         const auto found = spellings_.find(key);
         return found == spellings_.end() ||
@@ -349,13 +344,11 @@ class Evidence {
                });
     }
 
+    // A spelling of the stated part of speech, of any when none is stated; a phrase that no
+    // label classes serves a noun or an adverb ("bargain sale", "ere long").
     static bool Matches(const Spelling& s, WordClasses stated) {
-        if (s.wordClass == 0) {
-            // A phrase of no stated class serves a noun or an adverb, and a headword without
-            // labels serves a word without labels.
-            return stated == 0 ? s.origin == Origin::MuellerHeadword
-                               : (stated & (kNoun | kAdverb)) != 0;
-        }
+        if (s.wordClass == 0)
+            return (stated & (kNoun | kAdverb)) != 0;
         return stated == 0 || (s.wordClass & stated) != 0;
     }
 
@@ -381,12 +374,11 @@ class Evidence {
         return (stated & kNoun) != 0 && phrasal;
     }
 
+    // Of two spellings, the one with more hyphens for an adjective ("well-behaved"), with
+    // fewer otherwise ("paddle box"); of equals, the first.
     static bool Better(const Spelling& a, const Spelling& b, bool preferHyphens) {
-        if (a.taggedSenses != b.taggedSenses)
-            return a.taggedSenses > b.taggedSenses;
-        if (Hyphens(a.text) != Hyphens(b.text))
-            return preferHyphens == (Hyphens(a.text) > Hyphens(b.text));
-        return a.text < b.text;
+        return preferHyphens ? Hyphens(a.text) > Hyphens(b.text)
+                             : Hyphens(a.text) < Hyphens(b.text);
     }
 
     std::optional<Decision> FromSpellings(std::u32string_view word, WordClasses stated,
@@ -411,15 +403,12 @@ class Evidence {
         };
         if (const Spelling* s = best(Origin::MuellerWord, [](const Spelling&) { return true; }))
             return Decision{InsertSeparators(word, s->text), CompoundEvidence::Mueller};
-        constexpr Origin kOrder[] = {Origin::MuellerHeadword, Origin::MuellerPhrase,
-                                     Origin::Wordnet};
+        constexpr Origin kOrder[] = {Origin::MuellerBlanks, Origin::Wordnet};
         for (const Origin origin : kOrder) {
             if (const Spelling* s =
                     best(origin, [&](const Spelling& s) { return Matches(s, stated); }))
                 return Decision{InsertSeparators(word, s->text), evidence(origin)};
         }
-        if (stated == 0)
-            return std::nullopt;
         for (const Origin origin : kOrder) {
             if (const Spelling* s = best(
                     origin, [&](const Spelling& s) { return Derives(s, stated, spellings); })) {

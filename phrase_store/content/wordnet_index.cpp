@@ -56,11 +56,12 @@ std::optional<LexiconLemma> ParseWordnetIndexLine(std::string_view line) {
     const auto pointers = Count(fields[3]);
     if (!pointers || fields.size() < 6 + static_cast<std::size_t>(*pointers))
         return std::nullopt;
-    const auto tagged = Count(fields[5 + *pointers]);
     const WordClasses wordClass = ClassOf(fields[1]);
-    if (!tagged || !Count(fields[2]) || wordClass == 0)
+    if (!Count(fields[2]) || !Count(fields[4 + *pointers]) || !Count(fields[5 + *pointers]) ||
+        wordClass == 0) {
         return std::nullopt;
-    LexiconLemma lemma{std::string(fields[0]), wordClass, *tagged};
+    }
+    LexiconLemma lemma{std::string(fields[0]), wordClass};
     for (char& c : lemma.spelling) {
         if (c == '_')
             c = ' ';

@@ -20,7 +20,6 @@ inline constexpr WordClasses kAdverb = 8;
 struct LexiconLemma {
     std::string spelling;  // "living room", "well-known", "seaside"
     WordClasses wordClass = 0;
-    int taggedSenses = 0;  // its senses met in WordNet's tagged texts: a measure of use
 };
 
 // The lemma of one index line, its class from its part of speech ("n", "v", "a", "r"); none for
