@@ -97,6 +97,11 @@ const CompoundCase kCases[] = {
       "   2) пресловутый\n"},
      {"well-known a 2 1 & 2 2 01376705 00966167"},
      {{"well-known", "известный"}, {"well-known", "популярный"}, {"well-known", "пресловутый"}}},
+    {"wordnet_hyphens_around_an_apostrophe",
+     {"cato'ninetails\n"
+      "   [↗kætɜ↗naɪntɛɪlz] _n. кошка (плеть)\n"},
+     {"cat-o'-nine-tails n 1 1 @ 1 0 02985606"},
+     {{"cat-o'-nine-tails", "кошка (плеть)"}, {"cat-o'-nine-tails", "кошка"}}},
     {"wordnet_lemma_of_the_stated_part_of_speech",
      {"makepeace\n"
       "   [↗mɛɪkpi:s] _n. миротворец; примиритель\n",
@@ -285,6 +290,21 @@ const CompoundCase kCases[] = {
       "   [↗wʊlf↘wɪsl] _n. свист\n"},
      {"wolf-whistle v 1 1 @ 1 0 01043786"},
      {{"wolf-whistle", "свист"}}},
+    {"hyphen_of_a_prefix_or_suffix_entry_is_no_compound",
+     {"-rater\n"
+      "   [↘rɛɪtɜ] _n. в сложных словах: firstrater яхта первого разряда\n",
+      "rater\n"
+      "   [↗rɛɪtɜ] _n. ругатель\n",
+      "self-\n"
+      "   [sɛlf] в сложных словах выражает: selflove себялюбие\n",
+      "self\n"
+      "   [sɛlf] _n. собственная личность, сам\n"},
+     {},
+     {{"firstrater", "яхта первого разряда"},
+      {"rater", "ругатель"},
+      {"selflove", "себялюбие"},
+      {"self", "собственная личность"},
+      {"self", "сам"}}},
     {"capitalised_name_is_not_the_hyphenated_word",
      {"thread-needle\n"
       "   [↗θrɛd↘ni:dl] _n. \"ручеёк\" (детская игра)\n",
@@ -330,6 +350,12 @@ const CompoundCase kCases[] = {
      {},
      {{"alarm-clock", "будильник"}, {"alarm-clock", "будильник"}},
      {"alarmclock /əlɑːmklɔk/\nбудильник\n"}},
+    {"freedict_is_no_evidence",
+     {"safetypin\n"
+      "   [↗sɛɪftɪpɪn] _n. английская булавка\n"},
+     {},
+     {{"safetypin", "английская булавка"}, {"safety pin", "английская булавка"}},
+     {"safety pin /seiftiːpin/\nанглийская булавка\n"}},
     {"self_and_a_suffix_is_one_word",
      {"selfhood\n"
       "   [↗sɛlfhʊd] _n.\n"

@@ -241,7 +241,7 @@ class Evidence {
     // The word as it should be written, or none when it stays as it is.
     std::optional<Decision> Decide(std::u32string_view word) const {
         const Key key = LowerText(word);
-        if (key.size() < 4 || kClosedClassWords.contains(key))
+        if (kClosedClassWords.contains(key))
             return std::nullopt;
         const auto classes = headwordClasses_.find(key);
         const WordClasses stated = classes == headwordClasses_.end() ? 0 : classes->second;
@@ -282,8 +282,7 @@ class Evidence {
                 core.remove_prefix(1);
             while (!core.empty() && !IsLatin(core.back()))
                 core.remove_suffix(1);
-            if (core.find('-') != std::u32string_view::npos &&
-                core.find(U"--") == std::u32string_view::npos && IsCompoundText(core))
+            if (core.find('-') != std::u32string_view::npos && IsCompoundText(core))
                 Add(core, 0, Origin::MuellerWord);
         }
     }
@@ -487,8 +486,6 @@ WordClasses StatedWordClasses(std::u32string_view entry) {
     WordClasses classes = 0;
     for (std::size_t at = entry.find('_'); at != std::u32string_view::npos;
          at = entry.find('_', at + 1)) {
-        if (at > 0 && (IsLetter(entry[at - 1]) || entry[at - 1] == '-'))
-            continue;
         const std::size_t dot = entry.find('.', at);
         if (dot == std::u32string_view::npos)
             break;
@@ -515,7 +512,7 @@ std::vector<CompoundRestoration> RestoreCompounds(std::vector<CompoundSource>& s
             const std::u32string_view english = pair.english;
             ForEachWord(english, [&](std::size_t start, std::size_t length) {
                 const std::u32string_view word = english.substr(start, length);
-                if (word.size() >= 4 && !decided.contains(word)) {
+                if (!decided.contains(word)) {
                     decided.emplace(word, std::nullopt);
                     words.insert(LowerText(word));
                 }
