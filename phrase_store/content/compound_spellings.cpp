@@ -185,7 +185,7 @@ bool EndsInParticle(std::u32string_view phrase) {
 
 bool IsParticiple(const Key& word) {
     return word.ends_with(U"ed") || word.ends_with(U"ing") || word.ends_with(U"en") ||
-           word.ends_with(U"wn") || word.ends_with(U"t") || kIrregularParticiples.contains(word);
+           word.ends_with(U"t") || kIrregularParticiples.contains(word);
 }
 
 // Everything the dictionaries and WordNet say about how the words of the dictionaries are
@@ -343,8 +343,8 @@ class Evidence {
                });
     }
 
-    // A spelling of the stated part of speech, of any when none is stated; a phrase that no
-    // label classes serves a noun or an adverb ("bargain sale", "ere long").
+    // A spelling of the stated part of speech, of any when none is stated; a phrase of no
+    // known part of speech serves a noun or an adverb ("bargain sale", "ere long").
     static bool Matches(const Spelling& s, WordClasses stated) {
         if (s.wordClass == 0)
             return (stated & (kNoun | kAdverb)) != 0;
@@ -500,7 +500,7 @@ WordClasses StatedWordClasses(std::u32string_view entry) {
 
 std::vector<CompoundRestoration> RestoreCompounds(std::vector<CompoundSource>& sources,
                                                   const std::vector<LexiconLemma>& lexicon) {
-    // Every word of the English fields, once as written and once lowercase.
+    // Every word of the English fields, as written (to be decided) and lowercase (known words).
     TextMap<std::optional<Decision>> decided;
     TextSet words;
     for (const CompoundSource& source : sources) {

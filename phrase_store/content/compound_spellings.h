@@ -3,9 +3,11 @@
 // back the hyphens and blanks a reader expects, in every English field they stand in (inside
 // phrases and "to " forms too), with the word's own letter case. The evidence, in this order:
 // Mueller's own text, which writes the same letters with hyphens in some word, or with blanks in
-// a whole headword or phrase; WordNet's lemmas, of the part of speech that the entry states; the
-// regular patterns of English compounds ("self-taught", "well-earned", "twenty-two"). A word that
-// WordNet writes solid stays solid, and so does a word without evidence.
+// a whole headword or phrase; WordNet's lemmas, of the part of speech that the entry states (a
+// compound of another part of speech is hyphenated: "red tape", the adjective "red-tape"); the
+// regular patterns of English compounds ("self-taught", "well-earned", "twenty-two",
+// "open-armed", a capital inside the word: "Red Indian"). A word that WordNet writes solid stays
+// solid, and so does a word without evidence.
 
 #include <string>
 #include <string_view>
