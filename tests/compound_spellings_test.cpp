@@ -13,18 +13,10 @@
 #include "phrase_store/content/dictionary_conversion.h"
 #include "phrase_store/content/utf8.h"
 #include "phrase_store/content/wordnet_index.h"
+#include "tests/support/converted_pairs.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
-
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-std::string Lines(const Pairs& pairs) {
-    std::string text;
-    for (const auto& [english, russian] : pairs)
-        text += english + " | " + russian + "\n";
-    return text;
-}
 
 struct CompoundCase {
     const char* name;
@@ -57,10 +49,7 @@ Pairs Converted(const CompoundCase& c) {
     for (const std::string& entry : c.freedict)
         freedict.push_back({"", entry});
     ConversionCounts counts;
-    Pairs pairs;
-    for (const ContentPair& p : ConvertDictionaries(mueller, freedict, Lexicon(c.lexicon), counts))
-        pairs.emplace_back(Utf8FromCp1251(p.english), Utf8FromCp1251(p.russian));
-    return pairs;
+    return Utf8Pairs(ConvertDictionaries(mueller, freedict, Lexicon(c.lexicon), counts));
 }
 
 class Compounds : public testing::TestWithParam<CompoundCase> {};
@@ -438,11 +427,8 @@ TEST(CompoundReport, EachRestoredWordOnceWithItsEvidence) {
                         counts);
     std::string report;
     for (const CompoundRestoration& c : counts.compounds) {
-        const char* evidence = c.evidence == CompoundEvidence::Mueller   ? "Mueller"
-                               : c.evidence == CompoundEvidence::Wordnet ? "WordNet"
-                                                                         : "pattern";
-        report += EncodeUtf8(c.joined) + " " + EncodeUtf8(c.restored) + " " + evidence +
-                  (c.headword ? " headword\n" : " in phrases\n");
+        report += EncodeUtf8(c.joined) + " " + EncodeUtf8(c.restored) + " " +
+                  EvidenceName(c.evidence) + (c.headword ? " headword\n" : " in phrases\n");
     }
     EXPECT_EQ(report,
               "NewDeal New Deal Mueller headword\n"

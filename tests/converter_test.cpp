@@ -19,26 +19,13 @@
 #include "phrase_store/content/freedict_parser.h"
 #include "phrase_store/content/output_files.h"
 #include "phrase_store/content/utf8.h"
+#include "tests/support/converted_pairs.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-// One "english | russian" line per pair, so that a failure shows the pairs as text.
-std::string Lines(const Pairs& pairs) {
-    std::string text;
-    for (const auto& [english, russian] : pairs)
-        text += english + " | " + russian + "\n";
-    return text;
-}
-
 Pairs Converted(std::string_view entry) {
-    Pairs pairs;
-    for (const ContentPair& p : ConvertMuellerEntry(entry)) {
-        pairs.emplace_back(Utf8FromCp1251(p.english), Utf8FromCp1251(p.russian));
-    }
-    return pairs;
+    return Utf8Pairs(ConvertMuellerEntry(entry));
 }
 
 struct EntryCase {

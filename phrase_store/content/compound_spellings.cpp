@@ -482,6 +482,18 @@ class Evidence {
 
 }  // namespace
 
+const char* EvidenceName(CompoundEvidence evidence) {
+    switch (evidence) {
+        case CompoundEvidence::Mueller:
+            return "Mueller";
+        case CompoundEvidence::Wordnet:
+            return "WordNet";
+        case CompoundEvidence::Pattern:
+            return "pattern";
+    }
+    return "";
+}
+
 WordClasses StatedWordClasses(std::u32string_view entry) {
     WordClasses classes = 0;
     for (std::size_t at = entry.find('_'); at != std::u32string_view::npos;

@@ -18,6 +18,9 @@
 
 enum class CompoundEvidence { Mueller, Wordnet, Pattern };
 
+// "Mueller", "WordNet", "pattern": the name of the evidence in the summary and the review file.
+const char* EvidenceName(CompoundEvidence evidence);
+
 // The pairs of one dictionary entry, as the restoration reads and rewrites them.
 struct CompoundSource {
     std::u32string headword;      // as the entry's first line writes it

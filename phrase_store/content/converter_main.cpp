@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <iterator>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -81,19 +83,7 @@ std::string ReviewText(std::vector<ContentPair> pairs) {
     return text;
 }
 
-const char* EvidenceName(CompoundEvidence evidence) {
-    switch (evidence) {
-        case CompoundEvidence::Mueller:
-            return "Mueller";
-        case CompoundEvidence::Wordnet:
-            return "WordNet";
-        case CompoundEvidence::Pattern:
-            return "pattern";
-    }
-    return "";
-}
-
-// One line a restored word: the word as the dictionary writes it, as restored, the evidence,
+// One line for each restored word: the word as the dictionary writes it, as restored, the evidence,
 // and whether it is a headword of its own or stands only inside phrases.
 std::string CompoundsText(const std::vector<CompoundRestoration>& compounds) {
     std::string text;
@@ -105,7 +95,9 @@ std::string CompoundsText(const std::vector<CompoundRestoration>& compounds) {
 }
 
 void PrintCompounds(std::ostream& out, const std::vector<CompoundRestoration>& compounds) {
-    int headwords[3] = {};
+    constexpr CompoundEvidence kKinds[] = {CompoundEvidence::Mueller, CompoundEvidence::Wordnet,
+                                           CompoundEvidence::Pattern};
+    int headwords[std::size(kKinds)] = {};
     int inPhrases = 0;
     for (const CompoundRestoration& c : compounds) {
         if (c.headword) {
@@ -114,10 +106,11 @@ void PrintCompounds(std::ostream& out, const std::vector<CompoundRestoration>& c
             ++inPhrases;
         }
     }
-    out << "compounds restored: " << headwords[0] + headwords[1] + headwords[2]
-        << " headwords (by Mueller " << headwords[0] << ", by WordNet " << headwords[1]
-        << ", by pattern " << headwords[2] << "), " << inPhrases
-        << " more words that stand only inside phrases\n";
+    out << "compounds restored: " << std::accumulate(std::begin(headwords), std::end(headwords), 0)
+        << " headwords (";
+    for (std::size_t i = 0; i < std::size(kKinds); ++i)
+        out << (i > 0 ? ", " : "") << "by " << EvidenceName(kKinds[i]) << " " << headwords[i];
+    out << "), " << inPhrases << " more words that stand only inside phrases\n";
 }
 
 }  // namespace
