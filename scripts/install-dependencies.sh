@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libjpeg62-turbo-dev zlib1g-dev
-    mueller7-dict dict-freedict-eng-rus fonts-liberation
+    mueller7-dict dict-freedict-eng-rus wordnet-base fonts-liberation
 )
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)

@@ -19,25 +19,13 @@
 #include "phrase_store/content/freedict_parser.h"
 #include "phrase_store/content/output_files.h"
 #include "phrase_store/content/utf8.h"
+#include "tests/support/converted_pairs.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-// One "english | russian" line per pair, so that a failure shows the pairs as text.
-std::string Lines(const Pairs& pairs) {
-    std::string text;
-    for (const auto& [english, russian] : pairs)
-        text += english + " | " + russian + "\n";
-    return text;
-}
-
 Pairs Converted(std::string_view entry) {
-    Pairs pairs;
-    for (const ContentPair& p : ConvertMuellerEntry(entry)) {
-        pairs.emplace_back(Utf8FromCp1251(p.english), Utf8FromCp1251(p.russian));
-    }
-    return pairs;
+    return Utf8Pairs(ConvertMuellerEntry(entry));
 }
 
 struct EntryCase {
@@ -793,21 +781,11 @@ TEST(DictdIndex, DecodesBase64Numbers) {
     EXPECT_FALSE(ParseIndexLine("word\tA\t!"));
 }
 
-// A scratch folder of its own, removed at the end of the test.
-class DictdFiles : public testing::Test {
+// The dictd files of a test, in a scratch folder of its own.
+class DictdFiles : public ScratchFolder {
   protected:
-    void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("converter_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     void WriteIndex(const std::string& name, const std::string& text) {
-        std::ofstream(dir_ / (name + ".index"), std::ios::binary) << text;
+        Write(name + ".index", text);
     }
     void WriteDict(const std::string& name, const std::string& text) {
         gzFile file = gzopen((dir_ / (name + ".dict.dz")).c_str(), "wb");
@@ -815,9 +793,6 @@ class DictdFiles : public testing::Test {
         gzwrite(file, text.data(), static_cast<unsigned>(text.size()));
         gzclose(file);
     }
-    std::string Dir() const { return dir_.string(); }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(DictdFiles, EntriesComeFromTheIndexNotFromColumnZero) {

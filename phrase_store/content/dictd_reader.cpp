@@ -25,8 +25,7 @@ int DigitValue(char c) {
 
 std::string FileError(const std::string& path, const std::string& reason,
                       const DictdSource& source) {
-    return "cannot read " + path + " (" + reason + "); it is installed by the Debian package " +
-           source.package + " (apt-get install " + source.package + ")";
+    return InputFileError(path, reason, source.package);
 }
 
 // The whole decompressed text of a .dict.dz file; zlib reads a plain file transparently.
@@ -67,6 +66,12 @@ bool IsDatabaseInfo(std::string_view headword) {
 }
 
 }  // namespace
+
+std::string InputFileError(const std::string& path, const std::string& reason,
+                           const std::string& package) {
+    return "cannot read " + path + " (" + reason + "); it is installed by the Debian package " +
+           package + " (apt-get install " + package + ")";
+}
 
 std::optional<std::uint64_t> DecodeDictdNumber(std::string_view digits) {
     if (digits.empty())

@@ -42,5 +42,10 @@ std::optional<std::uint64_t> DecodeDictdNumber(std::string_view digits);
 // One `headword<TAB>offset<TAB>length` line; none when it has another shape.
 std::optional<DictdIndexLine> ParseIndexLine(std::string_view line);
 
+// The message for an input file that cannot be read: the file, why, and the Debian package
+// that installs it.
+std::string InputFileError(const std::string& path, const std::string& reason,
+                           const std::string& package);
+
 // The entries of dictionary `source` in folder `dir`.
 DictdReadResult ReadDictd(const std::string& dir, const DictdSource& source);
