@@ -1,40 +1,102 @@
 #!/usr/bin/env bash
 # Time from process start to the window shown, and the resident memory after start-up, of the
-# real program under Xvfb. Prints the minimum, median and maximum over the runs.
-#   bench/time_to_window.sh [path/to/trelmondavix] [runs]
-# Needs xvfb and xdotool.
+# real program under Xvfb, beside its floor: bench/bare_window, a bare Qt window of the same
+# size and frame. The two start by turns; prints the minimum, median and maximum of each over
+# the runs, and the ratio of the medians.
+#   bench/time_to_window.sh [build directory] [runs]
+# Needs xvfb and xdotool (scripts/install-dependencies.sh --bench).
 set -euo pipefail
 
-program=${1:-build-release/window/trelmondavix}
+build=${1:-build-bench}
 runs=${2:-15}
-display=:97
+program=$build/window/trelmondavix
+floor=$build/bench/bare_window
+timeout_ms=20000
 
-Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 &
+fail() {
+    echo "time_to_window: $*" >&2
+    exit 1
+}
+for executable in "$program" "$floor"; do
+    [[ -x "$executable" ]] || fail "$executable is not built (scripts/bench.sh builds it)"
+done
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null ||
+    fail "needs xvfb and xdotool: scripts/install-dependencies.sh --bench"
+
+scratch=$(mktemp -d)
+xvfb=
+child=
+cleanup() {
+    [[ -z "$child" ]] || kill "$child" 2>/dev/null || true
+    [[ -z "$xvfb" ]] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
+# Times are $EPOCHREALTIME without its decimal separator: microseconds, read without starting a
+# process.
+deadline=$((${EPOCHREALTIME//[^0-9]/} + timeout_ms * 1000))
+until grep -q '^[0-9]' "$scratch/display" 2>/dev/null; do
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(tail -n 5 "$scratch/xvfb.log")"
+    ((${EPOCHREALTIME//[^0-9]/} < deadline)) || fail "Xvfb did not start within ${timeout_ms} ms"
+    sleep 0.01
+done
+export DISPLAY=:$(head -n 1 "$scratch/display")
 
-times=()
-rss=()
-for ((i = 0; i < runs; ++i)); do
-    start=$(date +%s%N)
-    DISPLAY=$display "$program" >/dev/null 2>&1 &
-    pid=$!
+# Starts an executable, waits for its window and adds the milliseconds that took to the array
+# named by $3, then its resident memory to the one named by $4, and ends it.
+time_one() {
+    local executable=$1 title=$2
+    local -n times_out=$3 rss_out=$4
+    local start=${EPOCHREALTIME//[^0-9]/} end status
+    "$executable" >/dev/null 2>"$scratch/stderr" &
+    child=$!
     # xdotool's own --sync polls only twice a second: poll every few milliseconds instead.
-    until DISPLAY=$display xdotool search --onlyvisible --pid "$pid" --name '^Trelmondavix' \
-        >/dev/null 2>&1; do
+    until xdotool search --onlyvisible --pid "$child" --name "$title" >/dev/null 2>&1; do
+        kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended while $executable started"
+        if ! kill -0 "$child" 2>/dev/null; then
+            wait "$child" && status=0 || status=$?
+            child=
+            fail "$executable exited with status $status before its window showed:" \
+                "$(tail -n 5 "$scratch/stderr")"
+        fi
+        ((${EPOCHREALTIME//[^0-9]/} - start < timeout_ms * 1000)) ||
+            fail "$executable showed no window within ${timeout_ms} ms"
         sleep 0.002
     done
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000000)))
+    end=${EPOCHREALTIME//[^0-9]/}
+    times_out+=($(((end - start) / 1000)))
     sleep 0.3
-    rss+=($(awk '/^VmRSS/ {print $2}' /proc/$pid/status))
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    rss_out+=($(awk '/^VmRSS/ {print $2}' "/proc/$child/status"))
+    kill "$child"
+    wait "$child" 2>/dev/null || true
+    child=
+}
+
+program_times=()
+program_rss=()
+floor_times=()
+floor_rss=()
+for ((i = 0; i < runs; ++i)); do
+    time_one "$program" '^Trelmondavix' program_times program_rss
+    time_one "$floor" '^Bare window$' floor_times floor_rss
 done
 
+median() {
+    sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
+}
 summary() {
     sort -n | awk '{v[NR] = $1} END {printf "min %d, median %d, max %d", v[1], v[int((NR + 1) / 2)], v[NR]}'
 }
-echo "time to the window (ms): $(printf '%s\n' "${times[@]}" | summary) over $runs runs"
-echo "resident memory after start-up (KiB): $(printf '%s\n' "${rss[@]}" | summary)"
+program_median=$(printf '%s\n' "${program_times[@]}" | median)
+floor_median=$(printf '%s\n' "${floor_times[@]}" | median)
+echo "time to the window (ms) over $runs runs:"
+echo "  trelmondavix:     $(printf '%s\n' "${program_times[@]}" | summary)"
+echo "  bare Qt window:   $(printf '%s\n' "${floor_times[@]}" | summary)"
+echo "  ratio of medians: $(awk -v p="$program_median" -v f="$floor_median" 'BEGIN {printf "%.2f", p / f}')"
+echo "resident memory after start-up (KiB):"
+echo "  trelmondavix:     $(printf '%s\n' "${program_rss[@]}" | summary)"
+echo "  bare Qt window:   $(printf '%s\n' "${floor_rss[@]}" | summary)"
