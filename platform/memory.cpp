@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <system_error>
-#include <utility>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -19,36 +19,61 @@ void AdviseHugePages([[maybe_unused]] void* start, [[maybe_unused]] std::size_t 
 
 namespace {
 
-// Advises huge pages for the whole pages that hold `range`, the only ones the system takes
-// advice on, then has them populated writable.
-void PrefaultPages([[maybe_unused]] std::span<std::byte> range) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    if (range.empty())
-        return;
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<std::uintptr_t>(range.data()) / page * page;
-    const auto end =
-        (reinterpret_cast<std::uintptr_t>(range.data()) + range.size() + page - 1) / page * page;
-    void* const start = reinterpret_cast<void*>(first);
-    AdviseHugePages(start, end - first);
-    madvise(start, end - first, MADV_POPULATE_WRITE);
+std::size_t PageSize() {
+#if defined(__linux__)
+    return static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+#else
+    return 4096;
+#endif
+}
+
+// Keeps the whole pages inside the range out of child processes.
+void KeepFromChildren([[maybe_unused]] std::span<std::byte> range) {
+#if defined(__linux__) && defined(MADV_DONTFORK)
+    const std::size_t page = PageSize();
+    const auto address = reinterpret_cast<std::uintptr_t>(range.data());
+    const std::uintptr_t first = (address + page - 1) / page * page;
+    const std::uintptr_t end = (address + range.size()) / page * page;
+    if (first < end)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTFORK);
 #endif
 }
 
 }  // namespace
 
-BackgroundPrefault::BackgroundPrefault(std::vector<std::span<std::byte>> ranges) {
+BackgroundPrefault::BackgroundPrefault(std::span<const std::span<std::byte>> toWrite,
+                                       std::span<const std::span<const std::byte>> toRead) {
+    // A page fault takes no lock on the whole address space where a range advice does, so the
+    // pages are touched rather than asked for: the toolkit's mappings go on meanwhile.
+    std::vector<std::span<std::byte>> writes(toWrite.begin(), toWrite.end());
+    std::vector<std::span<const std::byte>> reads(toRead.begin(), toRead.end());
     try {
-        thread_ = std::thread([ranges = std::move(ranges)] {
-            for (const std::span<std::byte> range : ranges)
-                PrefaultPages(range);
+        thread_ = std::thread([this, writes = std::move(writes), reads = std::move(reads)] {
+            const std::size_t page = PageSize();
+            for (const std::span<std::byte> range : writes) {
+                AdviseHugePages(range.data(), range.size());
+                KeepFromChildren(range);
+                for (std::size_t i = 0; i < range.size(); i += page) {
+                    if (stop_.load(std::memory_order_relaxed))
+                        return;
+                    *static_cast<volatile std::byte*>(&range[i]) = std::byte{0};
+                }
+            }
+            for (const std::span<const std::byte> range : reads) {
+                for (std::size_t i = 0; i < range.size(); i += page) {
+                    if (stop_.load(std::memory_order_relaxed))
+                        return;
+                    static_cast<void>(*static_cast<const volatile std::byte*>(&range[i]));
+                }
+            }
         });
     } catch (const std::system_error&) {
-        // Without a thread the pages fault in when they are first written, as they would anyway.
+        // Without the thread the pages fault in when they are first used, as they would.
     }
 }
 
 BackgroundPrefault::~BackgroundPrefault() {
+    stop_.store(true, std::memory_order_relaxed);
     if (thread_.joinable())
         thread_.join();
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Advice to the system on large static storage, and the early backing of it with pages.
+// Advice to the system on large static storage, and the backing of such storage with pages
+// before the program writes it.
 
+#include <atomic>
 #include <cstddef>
 #include <span>
 #include <thread>
-#include <vector>
 
 namespace platform {
 
@@ -12,18 +13,22 @@ namespace platform {
 // it faults in a few large pages instead of many small ones. Harmless where it is refused.
 void AdviseHugePages(void* start, std::size_t size);
 
-// Has the system back the ranges with writable zero pages, huge ones where it offers them, on
-// a thread of its own: the program writes into them later without page faults. Writes may begin
-// before the thread is done; they fault in the pages it has not reached yet themselves. The
-// object waits for the thread when it goes. Harmless where the system refuses.
+// Backs zero-filled static storage with writable pages, huge ones where the system offers
+// them, and maps read-only data, on a thread of its own while the caller goes on, so that the
+// writes and reads that follow take fewer page faults. It writes a zero into each page of
+// `toWrite` in turn: those ranges must not be written while the object lives. When the object
+// goes, the thread stops at the page it has reached. The pages of `toWrite` are also kept out
+// of child processes, so that a helper the toolkit forks does not make them copy-on-write.
 class BackgroundPrefault {
   public:
-    explicit BackgroundPrefault(std::vector<std::span<std::byte>> ranges);
+    BackgroundPrefault(std::span<const std::span<std::byte>> toWrite,
+                       std::span<const std::span<const std::byte>> toRead);
     ~BackgroundPrefault();
     BackgroundPrefault(const BackgroundPrefault&) = delete;
     BackgroundPrefault& operator=(const BackgroundPrefault&) = delete;
 
   private:
+    std::atomic<bool> stop_ = false;
     std::thread thread_;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/clipboard.h"
 #include "platform/form.h"
 #include "platform/jpeg_decoder.h"
+#include "platform/memory.h"
 #include "resources/artwork.h"
 #include "tests/support/fixture_content.h"
 #include "tests/support/window_fixture.h"
@@ -540,6 +541,26 @@ TEST_F(Platform, ImageLoadsOnlyWhatDecodes) {
     EXPECT_TRUE(image->LoadJpeg(StartPicture()));
     const std::vector<unsigned char> garbage(100, 0x11);
     EXPECT_FALSE(image->LoadJpeg(garbage));
+}
+
+// --- Memory --------------------------------------------------------------------------------
+
+alignas(4096) std::byte prefaultedStorage[5 * 4096 + 100];
+const std::byte readOnlyData[3 * 4096] = {std::byte{7}, std::byte{8}};
+
+TEST(BackgroundPrefault, LeavesTheStorageZeroAndTheReadDataAsTheyWere) {
+    {
+        const std::span<std::byte> toWrite[] = {prefaultedStorage};
+        const std::span<const std::byte> toRead[] = {readOnlyData};
+        const platform::BackgroundPrefault prefault(toWrite, toRead);
+    }
+    for (const std::byte b : prefaultedStorage)
+        ASSERT_EQ(b, std::byte{0});
+    EXPECT_EQ(readOnlyData[0], std::byte{7});
+    EXPECT_EQ(readOnlyData[1], std::byte{8});
+    // The pages stay writable.
+    prefaultedStorage[4096] = std::byte{1};
+    EXPECT_EQ(prefaultedStorage[4096], std::byte{1});
 }
 
 }  // namespace

@@ -84,8 +84,9 @@ using Digest = std::uint64_t;
 constexpr int kDigestBytes = 7;
 constexpr int kLengthShift = 56;
 
-Digest englishDigests[kTableRows];
-Digest russianDigests[kTableRows];
+// Aligned like the table, so that their pages too can be huge.
+alignas(kTableAlignment) Digest englishDigests[kTableRows];
+alignas(kTableAlignment) Digest russianDigests[kTableRows];
 
 // The bits of a digest that hold the first n bytes of its phrase, for n from 0 to 7.
 constexpr std::array<Digest, kDigestBytes + 1> kHeadMasks = [] {

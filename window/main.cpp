@@ -1,6 +1,7 @@
 // The program entry: prepares the application, names it, creates the window (which fills the
 // phrase table before it is first shown) and runs the event loop until the window closes.
 
+#include "phrase_store/embedded_content.h"
 #include "phrase_store/phrase_table.h"
 #include "platform/application.h"
 #include "platform/clock_random.h"
@@ -9,13 +10,19 @@
 #include "window/main_form.h"
 
 int main() {
-    // While the toolkit starts, the system backs the storage that FormCreate fills with pages.
-    const auto digests = DigestStorage();
-    const platform::BackgroundPrefault pages(
-        {std::as_writable_bytes(std::span(PhraseTable)), digests[0], digests[1]});
     platform::ClockRandom random;
     platform::Application application;
-    application.Initialize();
+    {
+        // While the toolkit starts, a thread of its own backs the phrase table and the row
+        // digests with pages and maps the built-in content; it stops before FormCreate reads
+        // the content into them.
+        const auto digests = DigestStorage();
+        const std::span<std::byte> storage[] = {std::as_writable_bytes(std::span(PhraseTable)),
+                                                digests[0], digests[1]};
+        const std::span<const std::byte> content[] = {std::as_bytes(EmbeddedPhraseContent())};
+        const platform::BackgroundPrefault pages(storage, content);
+        application.Initialize();
+    }
     application.SetTitle(u"Trelmondavix");
     application.CreateForm(Form1, random);
     return application.Run();
