@@ -17,6 +17,7 @@
 
 #include "platform/controls.h"
 #include "platform/jpeg_decoder.h"
+#include "platform/qt_bmp.h"
 #include "platform/qt_text.h"
 #include "platform/virtual_key_qt.h"
 
@@ -283,8 +284,7 @@ Button::Button(QWidget* parent) : WinControl(new ButtonWidget(parent)) {
 }
 
 bool BitButton::SetGlyph(std::span<const unsigned char> bmp) {
-    QImage glyph;
-    glyph.loadFromData(bmp.data(), static_cast<int>(bmp.size()), "BMP");
+    const QImage glyph = ReadBmp(bmp);
     static_cast<ButtonWidget*>(Widget())->SetGlyph(QPixmap::fromImage(glyph));
     return !glyph.isNull();
 }

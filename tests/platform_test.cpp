@@ -23,6 +23,7 @@
 #include "platform/form.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/memory.h"
+#include "platform/qt_bmp.h"
 #include "resources/artwork.h"
 #include "tests/support/fixture_content.h"
 #include "tests/support/window_fixture.h"
@@ -496,6 +497,27 @@ TEST_F(Platform, BitButtonShowsItsGlyphAlone) {
     const QColor middle = shot.pixelColor(shot.width() / 2 + 10, shot.height() / 2 - 4);
     EXPECT_LT(middle.lightness(), 100);
     EXPECT_EQ(middle.red(), middle.blue());
+}
+
+TEST(ReadBmp, ReadsWhatQtsDetectingLoaderReads) {
+    struct Case {
+        const char* name;
+        std::span<const unsigned char> data;
+    };
+    const std::vector<unsigned char> garbage(100, 0x42);
+    const Case cases[] = {
+        {"the 16-colour icon", ApplicationIcon()},
+        {"the 32-bit glyph", BackGlyph()},
+        {"not a BMP", garbage},
+        {"empty", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage expected =
+            QImage::fromData(c.data.data(), static_cast<int>(c.data.size()), "BMP");
+        EXPECT_EQ(platform::ReadBmp(c.data), expected);
+    }
+    EXPECT_FALSE(platform::ReadBmp(ApplicationIcon()).isNull());
 }
 
 // --- JPEG ----------------------------------------------------------------------------------
