@@ -422,7 +422,9 @@ Image::Image(QWidget* parent) : Control(new ImageWidget(parent)) {}
 bool Image::LoadJpeg(std::span<const unsigned char> jpeg) {
     DecodedImage decoded;
     QImage picture;
-    if (DecodeJpeg(jpeg, decoded)) {
+    // The picture is drawn scaled to the control: no more of it is decoded than that needs.
+    const QSize shown = Widget()->size() * Widget()->devicePixelRatioF();
+    if (DecodeJpeg(jpeg, decoded, shown.width(), shown.height())) {
         picture = QImage(decoded.rgb.data(), decoded.width, decoded.height, decoded.width * 3,
                          QImage::Format_RGB888)
                       .convertToFormat(QImage::Format_RGB32);

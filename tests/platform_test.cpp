@@ -530,6 +530,32 @@ TEST(DecodeJpeg, DecodesTheStartPicture) {
     EXPECT_EQ(image.rgb.size(), 1362u * 422u * 3u);
 }
 
+TEST(DecodeJpeg, DecodesAtTheSmallestEighthThatCoversTheShownSize) {
+    struct Case {
+        const char* name;
+        int shownWidth;
+        int shownHeight;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"no shown size", 0, 0, 1362, 422},
+        {"the start screen's picture", 402, 108, 511, 159},
+        {"exactly an eighth", 171, 53, 171, 53},
+        {"one pixel more than an eighth", 172, 53, 341, 106},
+        {"the height needs more than the width", 100, 300, 1022, 317},
+        {"larger than stored", 2000, 1000, 1362, 422},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::DecodedImage image;
+        ASSERT_TRUE(platform::DecodeJpeg(StartPicture(), image, c.shownWidth, c.shownHeight));
+        EXPECT_EQ(image.width, c.width);
+        EXPECT_EQ(image.height, c.height);
+        EXPECT_EQ(image.rgb.size(), static_cast<std::size_t>(c.width) * c.height * 3);
+    }
+}
+
 TEST(DecodeJpeg, RefusesBadDataWithoutExiting) {
     const std::span<const unsigned char> picture = StartPicture();
     std::vector<unsigned char> corrupt(picture.begin(), picture.end());
