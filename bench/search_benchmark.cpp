@@ -11,15 +11,15 @@
 #include <map>
 #include <string>
 
+#include "dictionary/lookup.h"
+#include "dictionary/search_state.h"
 #include "phrase_store/phrase_table.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/random.h"
 #include "window/input_box.h"
-#include "window/lookup.h"
 #include "window/main_form.h"
 #include "window/search_driver.h"
-#include "window/search_state.h"
 
 namespace {
 

@@ -5,10 +5,6 @@
 
 #include "platform/code_page_1251.h"
 
-namespace {
-constexpr std::size_t kConvertedUnits = 255;
-}
-
 void CopyPhrase(PhraseString& destination, const PhraseString& source) {
     const std::uint8_t length = std::min<std::uint8_t>(source.length, kPhraseCapacity);
     std::memcpy(destination.chars.data(), source.chars.data(), length);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int kPhraseCapacity = 55;
+#include "phrase_store/phrase_limits.h"
 
 struct PhraseString {
     std::uint8_t length = 0;

@@ -1,4 +1,4 @@
-#include "code_page_1251.h"
+#include "platform/code_page_1251.h"
 
 #include <array>
 

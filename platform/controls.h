@@ -69,7 +69,6 @@ class Control : public Object {
 class WinControl : public Control {
   public:
     void SetFocus();
-    bool Focused() const;
 
   protected:
     using Control::Control;

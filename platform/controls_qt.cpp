@@ -272,10 +272,6 @@ void WinControl::SetFocus() {
     Widget()->setFocus(Qt::OtherFocusReason);
 }
 
-bool WinControl::Focused() const {
-    return Widget()->hasFocus();
-}
-
 Button::Button(QWidget* parent) : WinControl(new ButtonWidget(parent)) {
     QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, Widget(), [this] {
         if (OnClick)

@@ -61,7 +61,6 @@ class Form : public Object {
     // Runs once, when the form and all of its controls exist (see NewForm).
     NotifyEvent OnCreate;
 
-    std::u16string Caption() const;
     void SetCaption(std::u16string_view caption);
     // The icon of the program's taskbar entry, from a BMP image.
     void SetIcon(std::span<const unsigned char> bmp);

@@ -61,10 +61,6 @@ Form::~Form() {
     delete window_;
 }
 
-std::u16string Form::Caption() const {
-    return FromQString(window_->windowTitle());
-}
-
 void Form::SetCaption(std::u16string_view caption) {
     window_->setWindowTitle(ToQString(caption));
 }

@@ -57,6 +57,8 @@ TEST_P(MuellerEntry, GivesExactlyItsPairs) {
 }
 
 const EntryCase kEntries[] = {
+    // The entry's structure: headwords and their spellings, parts of speech, senses, markup and
+    // cross-references.
     {"noun_with_senses_and_a_label",
      "fixture\n"
      "   [↗fɪksttʃɜ] _n.\n"
@@ -85,19 +87,6 @@ const EntryCase kEntries[] = {
       {"to winter", "зимовать"},
       {"to winter", "перезимовать (о растениях)"},
       {"to winter", "перезимовать"}}},
-    {"commas_inside_parentheses_do_not_split",
-     "arrive\n"
-     "   [ɜ↗raɪv] _v.\n"
-     "   1) прибывать (at, in, upon)\n"
-     "   2) достигать (at); to arrive at a conclusion приходить к заключению; to\n"
-     "   arrive at an idea прийти к мысли\n"
-     "   3) наступать (о времени, событии)\n",
-     {{"to arrive", "прибывать"},
-      {"to arrive", "достигать"},
-      {"to arrive at a conclusion", "приходить к заключению"},
-      {"to arrive at an idea", "прийти к мысли"},
-      {"to arrive", "наступать (о времени, событии)"},
-      {"to arrive", "наступать"}}},
     {"set_phrases_with_transcription_and_editorial_note",
      "run\n"
      "   [rʌn]\n"
@@ -151,15 +140,6 @@ const EntryCase kEntries[] = {
       {"to gasp out", "произносить задыхаясь"},
       {"to gasp out one's life", "испустить дух"},
       {"to gasp out one's life", "скончаться"}}},
-    {"irregular_forms_and_governed_prepositions_dropped",
-     "hope\n"
-     "   _I  [hɜʊp]\n"
-     "      1. _n. надежда (of); vague hopes смутные надежды; to be past (или\n"
-     "      beyond) hope быть в безнадёжном положении\n",
-     {{"hope", "надежда"},
-      {"vague hopes", "смутные надежды"},
-      {"to be past hope", "быть в безнадежном положении"},
-      {"to be beyond hope", "быть в безнадежном положении"}}},
     {"labels_and_irregular_forms_of_a_verb",
      "O.K.\n"
      "   [↗ɜʊ↗kɛɪ] _разг.\n"
@@ -177,6 +157,137 @@ const EntryCase kEntries[] = {
       {"O.K.", "ладно!"},
       {"O.K.", "есть!"},
       {"O.K.", "идет!"}}},
+    {"cross_reference_removed",
+     "deer-park\n"
+     "   [↗dɪɜpɑ:k] = deer-forest _n. олений заповедник\n",
+     {{"deer-park", "олений заповедник"}}},
+    {"cross_reference_alone_gives_nothing",
+     "corndodger\n"
+     "   [↗kɘ:n↘dɘdʒɜ] = dodger 3\n",
+     {}},
+    {"too_long_note_left_out_line_at_column_zero_joined",
+     "Etesian\n"
+     "   [ɪ↗ti:ʒjɜn] _a. периодический, годичный; Etesian winds летние северо-\n"
+     "западные пассатные ветры (на Средиземном море)\n",
+     {{"Etesian", "периодический"},
+      {"Etesian", "годичный"},
+      {"Etesian winds", "летние северо-западные пассатные ветры"}}},
+    {"hyphen_at_a_line_break_joins_the_word",
+     "building-society\n"
+     "   [↗bɪldɪŋsɜ↗saɪɜtɪ] _n. жилищно-строительная кооперация, жилищно-\n"
+     "строительный кооператив\n",
+     {{"building-society", "жилищно-строительная кооперация"},
+      {"building-society", "жилищно-строительный кооператив"}}},
+    {"example_without_its_semicolon",
+     "capful\n"
+     "   [↗kæpfʊl] _n. полная шапка (чего-л.) capful of wind лёгкий порыв ветра\n",
+     {{"capful", "полная шапка (чего-л.)"},
+      {"capful", "полная шапка"},
+      {"capful of wind", "легкий порыв ветра"}}},
+    {"two_spellings_on_the_headword_line",
+     "hullo, hulloa\n"
+     "   [↗hʌ↗lɜʊ] _interj. алло!\n",
+     {{"hullo", "алло!"}, {"hulloa", "алло!"}}},
+    {"second_spelling_after_the_transcription",
+     "behoove\n"
+     "   [bɪ↗hʊ:v], behove [bɪ↗hɜʊv] _v. следовать, надлежать; it behooves you to go\n"
+     "вам следует пойти\n",
+     {{"to behoove", "следовать"},
+      {"to behoove", "надлежать"},
+      {"to behove", "следовать"},
+      {"to behove", "надлежать"},
+      {"it behooves you to go", "вам следует пойти"}}},
+    {"small_letter_mark_recases_the_headword",
+     "Argonaut\n"
+     "   [↗ɑ:gɜnɘ:t] _n.\n"
+     "   1) _греч. _миф. аргонавт\n"
+     "   2) (а.) _ам. золотоискатель {ср. fortyniner}\n",
+     {{"Argonaut", "аргонавт"}, {"argonaut", "золотоискатель"}}},
+    {"capital_mark_adds_the_capitalised_headword",
+     "cancer\n"
+     "   [↗kænsɜ] _n.\n"
+     "   1) _мед. рак\n"
+     "   2) (C.) Рак (созвездие и знак зодиака); tropic of C. тропик Рака\n",
+     {{"cancer", "рак"},
+      {"Cancer", "Рак (созвездие и знак зодиака)"},
+      {"Cancer", "Рак"},
+      {"cancer", "Рак (созвездие и знак зодиака)"},
+      {"cancer", "Рак"},
+      {"tropic of Cancer", "тропик Рака"}}},
+    {"unmarked_label_with_its_full_stop",
+     "blimey\n"
+     "   [↗blaɪmɪ] int. _разг. чтоб мне провалиться!, иди ты!\n",
+     {{"blimey", "чтоб мне провалиться!"}, {"blimey", "иди ты!"}}},
+    {"dictionary_label_list_gives_nothing",
+     "_геол.\n"
+     "   geology геология\n",
+     {}},
+
+    // The English side: alternatives, optional words and the dictionary's "also" forms.
+    {"english_alternatives_restate_the_verb",
+     "aground\n"
+     "   [ɜ↗graʊnd]\n"
+     "   1. _a. _predic.\n"
+     "      1) _мор. сидящий на мели\n"
+     "      2) в затруднении\n"
+     "      3) без средств\n"
+     "   2. _adv. _мор. на мели; to go (или to run, to strike) aground сесть на мель\n",
+     {{"aground", "сидящий на мели"},
+      {"aground", "в затруднении"},
+      {"aground", "без средств"},
+      {"aground", "на мели"},
+      {"to go aground", "сесть на мель"},
+      {"to run aground", "сесть на мель"},
+      {"to strike aground", "сесть на мель"}}},
+    {"also_form_of_a_verb_sense",
+     "wake\n"
+     "   _I  [wɛɪk]\n"
+     "      1. _v. (woke, waked [t] - waked, woken, woke)\n"
+     "         1) просыпаться (тж. wake up)\n"
+     "         2) будить (тж. wake up)\n",
+     {{"to wake", "просыпаться"},
+      {"to wake up", "просыпаться"},
+      {"to wake", "будить"},
+      {"to wake up", "будить"}}},
+    {"also_form_of_particles_only",
+     "tot\n"
+     "   _II [tɘt] _разг.\n"
+     "         1. _n. сумма\n"
+     "         2. _v. суммировать, складывать (тж. up)\n",
+     {{"tot", "сумма"},
+      {"to tot", "суммировать"},
+      {"to tot", "складывать"},
+      {"to tot up", "суммировать"},
+      {"to tot up", "складывать"}}},
+    {"also_form_of_a_part_whose_first_marker_was_lost",
+     "crumple\n"
+     "   _II [↗krʌmpl] _v.\n"
+     "   \n"
+     "         1) мять\n"
+     "      2. (тж. crumple up)\n"
+     "         1) комкать, мять в руках\n",
+     {{"to crumple", "мять"},
+      {"to crumple", "комкать"},
+      {"to crumple", "мять в руках"},
+      {"to crumple up", "комкать"},
+      {"to crumple up", "мять в руках"}}},
+    {"also_form_with_a_word_alternative",
+     "chestnut\n"
+     "   [↗tʃɛsnʌt]\n"
+     "   1. _n.\n"
+     "      1) каштан (тж. Spanish или Sweet chestnut)\n",
+     {{"chestnut", "каштан"}, {"Spanish chestnut", "каштан"}, {"Sweet chestnut", "каштан"}}},
+
+    // The Russian side: notes, endings, labels and descriptions that are no translation.
+    {"irregular_forms_and_governed_prepositions_dropped",
+     "hope\n"
+     "   _I  [hɜʊp]\n"
+     "      1. _n. надежда (of); vague hopes смутные надежды; to be past (или\n"
+     "      beyond) hope быть в безнадёжном положении\n",
+     {{"hope", "надежда"},
+      {"vague hopes", "смутные надежды"},
+      {"to be past hope", "быть в безнадежном положении"},
+      {"to be beyond hope", "быть в безнадежном положении"}}},
     {"optional_endings_give_both_forms",
      "teacher\n"
      "   [↗ti:tʃɜ] _n. учитель(ница); преподаватель(ница)\n",
@@ -202,32 +313,68 @@ const EntryCase kEntries[] = {
       {"to alter", "холостить"},
       {"to alter", "кастрировать (скот)"},
       {"to alter", "кастрировать"}}},
-    {"cross_reference_removed",
-     "deer-park\n"
-     "   [↗dɪɜpɑ:k] = deer-forest _n. олений заповедник\n",
-     {{"deer-park", "олений заповедник"}}},
-    {"cross_reference_alone_gives_nothing",
-     "corndodger\n"
-     "   [↗kɘ:n↘dɘdʒɜ] = dodger 3\n",
-     {}},
     {"too_long_translation_dropped",
      "shadow factory\n"
      "   [↗ʃædɜʊ↗fæktɜrɪ] _n. предприятие, которое легко может перейти с мирного\n"
      "производства на военное\n",
      {}},
-    {"too_long_note_left_out_line_at_column_zero_joined",
-     "Etesian\n"
-     "   [ɪ↗ti:ʒjɜn] _a. периодический, годичный; Etesian winds летние северо-\n"
-     "западные пассатные ветры (на Средиземном море)\n",
-     {{"Etesian", "периодический"},
-      {"Etesian", "годичный"},
-      {"Etesian winds", "летние северо-западные пассатные ветры"}}},
-    {"hyphen_at_a_line_break_joins_the_word",
-     "building-society\n"
-     "   [↗bɪldɪŋsɜ↗saɪɜtɪ] _n. жилищно-строительная кооперация, жилищно-\n"
-     "строительный кооператив\n",
-     {{"building-society", "жилищно-строительная кооперация"},
-      {"building-society", "жилищно-строительный кооператив"}}},
+    {"label_that_lost_its_underscore",
+     "dossier\n"
+     "   [↗dɘsɪɛɪ] фр. п. досье; дело\n",
+     {{"dossier", "досье"}, {"dossier", "дело"}}},
+    {"lone_letter_for_a_lost_label",
+     "proselyte\n"
+     "   [↗prɘsɪlaɪt]\n"
+     "   1. н новообращённый, прозелит\n"
+     "   2. _v. = proselytize\n",
+     {{"proselyte", "новообращенный"}, {"proselyte", "прозелит"}}},
+    {"abbreviations_alone_give_nothing",
+     "drier\n"
+     "   [↗draɪɜ]\n"
+     "   1. _n. = dryer\n"
+     "   2. _a. сравн. ст. от dry 1\n",
+     {}},
+    {"usage_note_groups_dropped",
+     "brook\n"
+     "   _I  [brʊk] _v. терпеть, выносить (в отриц. предложениях); the matter brooks\n"
+     "    no delay дело не терпит отлагательства\n",
+     {{"to brook", "терпеть"},
+      {"to brook", "выносить"},
+      {"the matter brooks no delay", "дело не терпит отлагательства"}}},
+    {"placeholder_hyphen_restored",
+     "odds\n"
+     "   [ɘdz] _n. _pl.\n"
+     "   1) разногласие; to be at odds with smb. не ладить с кемл., ссориться с\n"
+     "   кемл. (about odds из-за чего-л.)\n",
+     {{"odds", "разногласие"},
+      {"to be at odds with smb.", "не ладить с кем-л."},
+      {"to be at odds with smb.", "ссориться с кем-л."}}},
+    {"cut_off_ending_dropped",
+     "notion\n"
+     "   [↗nɜʊʃɜn] _n.\n"
+     "   1) изобретение; остроумное приспособление, ый прибор\n",
+     {{"notion", "изобретение"}, {"notion", "остроумное приспособление"}}},
+    {"description_that_ends_in_its_prefix",
+     "demi\n"
+     "   [↗dɛmɪ] _pref.\n"
+     "   1) обозначает половинную часть чего-л. полу-, наполовину, частично\n"
+     "   2) указывает на недостаточно хорошее качество, небольшой размер и т.п.\n",
+     {{"demi-", "полу-"}, {"demi-", "наполовину-"}, {"demi-", "частично-"}}},
+
+    // The commas of a translation: alternatives, one translation, and lists that share a word.
+    {"commas_inside_parentheses_do_not_split",
+     "arrive\n"
+     "   [ɜ↗raɪv] _v.\n"
+     "   1) прибывать (at, in, upon)\n"
+     "   2) достигать (at); to arrive at a conclusion приходить к заключению; to\n"
+     "   arrive at an idea прийти к мысли\n"
+     "   3) наступать (о времени, событии)\n",
+     {{"to arrive", "прибывать"},
+      {"to arrive", "достигать"},
+      {"to arrive at a conclusion", "приходить к заключению"},
+      {"to arrive at an idea", "прийти к мысли"},
+      {"to arrive", "наступать (о времени, событии)"},
+      {"to arrive", "наступать"}}},
     {"participle_phrase_stays_with_its_noun",
      "Jonah\n"
      "   [↗dʒɜʊnɜ] _n.\n"
@@ -251,6 +398,21 @@ const EntryCase kEntries[] = {
       {"gunny", "крепкая джутовая ткань"},
       {"gunny", "рогожка"},
       {"gunny", "дерюга"}}},
+    {"participle_governs_a_noun_of_the_adjectives_root",
+     "appetizing\n"
+     "   [↗æpɪtaɪzɪŋ] _a. аппетитный, вызывающий аппетит; вкусный, привлекательный\n",
+     {{"appetizing", "аппетитный"},
+      {"appetizing", "вызывающий аппетит"},
+      {"appetizing", "вкусный"},
+      {"appetizing", "привлекательный"}}},
+    {"adjective_with_a_preposition_shares_no_noun",
+     "sword\n"
+     "   [sɘ:d] _n. меч; at swords' points на ножах; враждебный, готовый к\n"
+     "   враждебным действиям\n",
+     {{"sword", "меч"},
+      {"at swords' points", "на ножах"},
+      {"at swords' points", "враждебный"},
+      {"at swords' points", "готовый к враждебным действиям"}}},
     {"clauses_and_proverbs_keep_their_commas",
      "talker\n"
      "   [↗tɘ:kɜ] _n.\n"
@@ -263,35 +425,35 @@ const EntryCase kEntries[] = {
       {"talker", "болтун"},
       {"talker", "хороший оратор"},
       {"good talkers are little doers", "тот, кто много говорит, мало делает"}}},
+    {"one_and_the_other_pair_two_clauses",
+     "ear\n"
+     "   _I  [ɪɜ] _n.\n"
+     "      1) слух; in at one\n"
+     "      ear and out at the other в одно ухо вошло, в другое вышло\n",
+     {{"ear", "слух"}, {"in at one ear and out at the other", "в одно ухо вошло, в другое вышло"}}},
     {"objects_share_their_verb",
      "syntonize\n"
      "   [↗sɪntɜnaɪz] _v. _рад. настраивать в тон, на волну\n",
      {{"to syntonize", "настраивать в тон"}, {"to syntonize", "настраивать на волну"}}},
-    {"english_alternatives_restate_the_verb",
-     "aground\n"
-     "   [ɜ↗graʊnd]\n"
-     "   1. _a. _predic.\n"
-     "      1) _мор. сидящий на мели\n"
-     "      2) в затруднении\n"
-     "      3) без средств\n"
-     "   2. _adv. _мор. на мели; to go (или to run, to strike) aground сесть на мель\n",
-     {{"aground", "сидящий на мели"},
-      {"aground", "в затруднении"},
-      {"aground", "без средств"},
-      {"aground", "на мели"},
-      {"to go aground", "сесть на мель"},
-      {"to run aground", "сесть на мель"},
-      {"to strike aground", "сесть на мель"}}},
-    {"example_without_its_semicolon",
-     "capful\n"
-     "   [↗kæpfʊl] _n. полная шапка (чего-л.) capful of wind лёгкий порыв ветра\n",
-     {{"capful", "полная шапка (чего-л.)"},
-      {"capful", "полная шапка"},
-      {"capful of wind", "легкий порыв ветра"}}},
-    {"dictionary_label_list_gives_nothing",
-     "_геол.\n"
-     "   geology геология\n",
-     {}},
+    {"adverbs_share_the_word_they_qualify",
+     "lockfast\n"
+     "   [↗lɘkfɑ:st] _a. _шотл. хорошо, основательно запертый\n",
+     {{"lockfast", "хорошо запертый"}, {"lockfast", "основательно запертый"}}},
+    {"oblique_adjectives_share_their_noun_and_head",
+     "ecru\n"
+     "   [↗ɛɪkrʊ:] _a. _фр. цвета небелёного, сурового полотна\n",
+     {{"ecru", "цвета небеленого полотна"}, {"ecru", "цвета сурового полотна"}}},
+    {"noun_in_the_case_its_preposition_governs",
+     "operational\n"
+     "   [↘ɘpɜ↗rɛɪʃɜnl] _a.\n"
+     "   1) операционный\n"
+     "   2) относящийся к действию, работе; operational costs расходы по\n"
+     "   эксплуатации (оборудования и т.п.)\n",
+     {{"operational", "операционный"},
+      {"operational", "относящийся к действию"},
+      {"operational", "относящийся к работе"},
+      {"operational costs", "расходы по эксплуатации (оборудования и т.п.)"},
+      {"operational costs", "расходы по эксплуатации"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),
@@ -429,10 +591,21 @@ TEST_F(DictdFiles, OutputsAreWrittenWholeOrNotAtAll) {
         WriteAllOrNothing({{content, "newer content"}, {Dir() + "/no-such-folder/pairs.tsv", "x"}});
     EXPECT_NE(error.find("no-such-folder"), std::string::npos) << error;
     EXPECT_EQ(read(content), "new content");
-    std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Dir()))
-        ++files;
-    EXPECT_EQ(files, 2u);
+    const auto files = [&] {
+        std::size_t count = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Dir()))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(files(), 2u);
+
+    // The second cannot take its place (a folder stands there): the first is put back.
+    const std::string folder = Dir() + "/folder";
+    std::filesystem::create_directories(folder + "/inside");
+    const std::string renameError = WriteAllOrNothing({{content, "newest content"}, {folder, "x"}});
+    EXPECT_NE(renameError.find("folder"), std::string::npos) << renameError;
+    EXPECT_EQ(read(content), "new content");
+    EXPECT_EQ(files(), 3u);
 }
 
 TEST(Freedict, NumberedAndCommaSeparatedTranslations) {

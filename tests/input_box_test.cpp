@@ -12,20 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/query_normalizer.h"
+#include "dictionary/search_state.h"
+#include "tests/support/result_box_texts.h"
 #include "tests/support/window_fixture.h"
-#include "window/built_in_texts.h"
-#include "window/query_normalizer.h"
-#include "window/search_state.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string kAddress = Utf8(kDownloadAddress);
-const Lines kEmptyKey = {"ВВЕДИТЕ СЛОВО ДЛЯ ПЕРЕВОДА!"};
-const Lines kNotice = {
-    "NO TRANSLATION",    "Please download the latest version at:",       kAddress, "",
-    "ПЕРЕВОД НЕ НАЙДЕН", "попробуйте скачать последнюю версию словаря:", kAddress};
+const Lines kEmptyKey = {Utf8(kEmptyKeyLine)};
+const Lines kNotice = Utf8Lines(NoTranslationNotice());
 
 // 55 characters once "ё" is read as "е".
 const std::string kPangram = "съешь же ещё этих мягких французских булок да выпей чаю";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -163,6 +164,48 @@ TEST_F(JudgingTest, LooksForAlternativesOnlyInsideTheHalf) {
     GroupFirst = QuestionHalf(kRussianEnglish).first;
     GroupLast = QuestionHalf(kRussianEnglish).last;
     EXPECT_EQ(JudgeAnswer(u"пробег"), Verdict::Wrong);
+}
+
+// The bounds of the group are the question's state; should they reach past its key, an answer
+// that a row of another key gives inside them is still wrong: the row's key must equal the
+// question's.
+TEST_F(JudgingTest, AnAnswerFromAnotherKeysRowIsWrongInAGroupWiderThanTheKey) {
+    constexpr std::int32_t kWholeHalf = kTableRows;
+    struct WiderCase {
+        const char* name;
+        std::uint8_t direction;
+        std::string_view english;  // the question's pair
+        std::string_view russian;
+        std::int32_t widen;  // rows added to the group on either side, within the half
+        std::u16string_view answer;
+        std::string_view answerRow;  // the key of the row outside the group that gives it
+    };
+    const WiderCase cases[] = {
+        {"er_row_just_after_the_group", kEnglishRussian, "run", "бег", 1, u"держаться на плаву",
+         kLongEnglish},
+        {"er_row_of_the_next_verb", kEnglishRussian, "run", "бег", kWholeHalf, u"бежать", "to run"},
+        {"er_row_of_an_earlier_key", kEnglishRussian, "run", "бег", kWholeHalf, u"дом", "house"},
+        {"re_to_form_of_the_next_key", kRussianEnglish, "run", "бег", 2, u"to run", "бегать"},
+        {"re_row_of_a_later_key", kRussianEnglish, "run", "бег", kWholeHalf, u"house", "дом"},
+        {"re_verb_of_a_later_key", kRussianEnglish, "run", "бег", kWholeHalf, u"to race", "бежать"},
+    };
+    for (const WiderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AskPair(c.direction, c.english, c.russian);
+        const RowRange half = QuestionHalf(c.direction);
+        GroupFirst = std::max(half.first, GroupFirst - c.widen);
+        GroupLast = std::min(half.last, GroupLast + c.widen);
+        // The row that gives the answer lies inside the wider bounds, so the case shows the key
+        // test and not the bounds.
+        bool inside = false;
+        for (std::int32_t r = GroupFirst; r <= GroupLast; ++r) {
+            const PhraseString& key =
+                c.direction == kEnglishRussian ? Row(r).English : Row(r).Russian;
+            inside = inside || Utf8(key) == c.answerRow;
+        }
+        ASSERT_TRUE(inside) << "no row of " << c.answerRow << " in the bounds";
+        EXPECT_EQ(JudgeAnswer(c.answer), Verdict::Wrong);
+    }
 }
 
 TEST(Judging, WithoutContentNoAnswerIsRight) {

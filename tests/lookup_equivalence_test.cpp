@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/lookup.h"
+#include "dictionary/search_state.h"
 #include "phrase_store/embedded_content.h"
 #include "phrase_store/phrase_table.h"
 #include "tests/support/fixture_content.h"
 #include "tests/support/run_lookup.h"
-#include "window/lookup.h"
-#include "window/search_state.h"
 
 namespace {
 

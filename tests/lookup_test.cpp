@@ -1,4 +1,4 @@
-#include "window/lookup.h"
+#include "dictionary/lookup.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/search_state.h"
 #include "phrase_store/embedded_content.h"
 #include "phrase_store/phrase_table.h"
 #include "tests/support/fixture_content.h"
 #include "tests/support/run_lookup.h"
-#include "window/search_state.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ Found Lookup(std::string_view key) {
     for (std::int32_t i = VariantCount + 1; i <= kVariantCapacity; ++i) {
         EXPECT_EQ(Variants[i].length, 0) << "variant slot " << i;
     }
-    if (ResultCount < kResultCapacity) {
+    if (ResultCount < kResultSlots) {
         EXPECT_EQ(Results[ResultCount + 1].length, 0);
     }
     return found;
@@ -250,13 +250,13 @@ TEST(BuildBucketRanges, AnEntryExactlyForEachFirstByteOfAHalf) {
 }
 
 TEST(FindTranslations, DropsTranslationsBeyondTheLastSlot) {
-    constexpr int kPairs = kResultCapacity + 5;
+    constexpr int kPairs = kResultSlots + 5;
     if (kBuiltPairCount < kPairs)
         GTEST_SKIP() << "the table holds fewer pairs";
     ASSERT_EQ(LoadPhraseContent(MakeOneKeyContent("run", kPairs)), LoadOutcome::Loaded);
     BuildBucketRanges();
     const Found found = Lookup("run");
-    ASSERT_EQ(found.results.size(), static_cast<std::size_t>(kResultCapacity));
+    ASSERT_EQ(found.results.size(), static_cast<std::size_t>(kResultSlots));
     EXPECT_EQ(found.results.front(), "бег10001");
     EXPECT_EQ(found.results.back(), "бег11000");
 }

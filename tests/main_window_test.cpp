@@ -44,12 +44,6 @@ class MainWindow : public WindowTest {
     }
 };
 
-const std::set<std::string> kFirstStartScreen = {"Button1", "Button2", "Button3", "ImageDorvel",
-                                                 "Label7"};
-const std::set<std::string> kDictionaryScreen = {"Memo1",   "Label1",  "Edit1",   "Button4",
-                                                 "Button7", "Button8", "Button9", "BitBtn1"};
-const std::set<std::string> kStartAfterBack = {"Button1", "Button2", "Button3"};
-
 TEST_F(MainWindow, ScreensShowTheirControlsAlone) {
     EXPECT_EQ(VisibleControls(), kFirstStartScreen);
     Click(Form1->Button1);

@@ -1,14 +1,14 @@
-#include "window/query_history.h"
+#include "dictionary/query_history.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "dictionary/search_state.h"
+#include "tests/support/history_checks.h"
 #include "tests/support/window_fixture.h"
-#include "window/search_state.h"
 
 namespace {
 
@@ -38,27 +38,7 @@ Lines Slots() {
 
 // The used entries, newest first, as "History" lists them.
 Lines Entries() {
-    Lines entries;
-    for (int j = 1; j <= kHistorySize; ++j) {
-        if (History[j].length > 0)
-            entries.push_back(Utf8(History[j]));
-    }
-    return entries;
-}
-
-// The used entries fill slots k+1 to 9 without a gap, and no two are equal.
-void ExpectInvariants() {
-    int firstUsed = kHistorySize + 1;
-    while (firstUsed > 1 && History[firstUsed - 1].length > 0)
-        --firstUsed;
-    for (int j = 1; j < firstUsed; ++j) {
-        EXPECT_EQ(History[j].length, 0) << "a used entry below a free one at slot " << j;
-    }
-    for (int i = firstUsed; i <= kHistorySize; ++i) {
-        for (int j = i + 1; j <= kHistorySize; ++j) {
-            EXPECT_FALSE(PhrasesEqual(History[i], History[j])) << "slots " << i << " and " << j;
-        }
-    }
+    return Utf8Lines(HistoryLines());
 }
 
 TEST(RecordQuery, FillsFromSlotNineAndListsNewestFirst) {
@@ -104,7 +84,7 @@ TEST(RecordQuery, AVerbBlocksItsBareFormButNotTheOtherWay) {
 }
 
 // Long random runs over a small pool of queries, with repeats, verbs and their bare forms,
-// checked after every step against the invariants and against a plain list of the queries.
+// checked after every step against the history's shape and its plain model.
 TEST(RecordQuery, KeepsItsInvariantsOverRandomRuns) {
     const Lines pool = {"go", "to go", "run", "to run", "to to run", "дом",  "дома",
                         "a",  "b",     "c",   "d",      "e",         "f",    "g",
@@ -112,20 +92,14 @@ TEST(RecordQuery, KeepsItsInvariantsOverRandomRuns) {
     std::mt19937 random(20240601);
     for (int run = 0; run < 20; ++run) {
         ClearHistory();
-        Lines model;  // newest first
+        HistoryModel model;
         for (int step = 0; step < 200; ++step) {
             const std::string& query = pool[random() % pool.size()];
             Record(query);
-            const bool held = std::find(model.begin(), model.end(), query) != model.end() ||
-                              std::find(model.begin(), model.end(), "to " + query) != model.end();
-            if (!held) {
-                model.insert(model.begin(), query);
-                if (model.size() > static_cast<std::size_t>(kHistorySize))
-                    model.pop_back();
-            }
+            model.Record(SearchKey, SearchKeyTo);
             SCOPED_TRACE(testing::Message() << "run " << run << ", step " << step << ": " << query);
-            ExpectInvariants();
-            ASSERT_EQ(Entries(), model);
+            EXPECT_EQ(CheckHistoryShape(), "");
+            ASSERT_EQ(model.Compare(), "");
         }
     }
 }
@@ -200,8 +174,8 @@ TEST_F(HistoryList, ListingKeepsTheCountsOfTheLastSearch) {
     EXPECT_EQ(MemoLines(), Lines{"кошка"});
 }
 
-// Random searches over the fixture, each checked against the invariants and a plain list of
-// the trimmed queries that found something.
+// Random searches over the fixture, each checked against the history's shape and its plain
+// model of the trimmed queries that found something.
 TEST_F(HistoryList, KeepsItsInvariantsOverARandomRunOfSearches) {
     struct Query {
         std::string text;
@@ -232,22 +206,17 @@ TEST_F(HistoryList, KeepsItsInvariantsOverARandomRunOfSearches) {
         {"кто автор?", "кто автор?", true},
     };
     std::mt19937 random(7);
-    Lines model;
+    HistoryModel model;
     for (int step = 0; step < 300; ++step) {
         const Query& query = pool[random() % pool.size()];
         Search(query.text);
-        const bool held = std::find(model.begin(), model.end(), query.key) != model.end() ||
-                          std::find(model.begin(), model.end(), "to " + query.key) != model.end();
-        if (query.found && !held) {
-            model.insert(model.begin(), query.key);
-            if (model.size() > static_cast<std::size_t>(kHistorySize))
-                model.pop_back();
-        }
+        if (query.found)
+            model.Record(Phrase(query.key), Phrase("to " + query.key));
         SCOPED_TRACE(testing::Message() << "step " << step << ": \"" << query.text << "\"");
-        ExpectInvariants();
-        ASSERT_EQ(Entries(), model);
+        EXPECT_EQ(CheckHistoryShape(), "");
+        ASSERT_EQ(model.Compare(), "");
     }
-    EXPECT_EQ(ListHistory(), model);
+    EXPECT_EQ(ListHistory(), Utf8Lines(model.Lines()));
 }
 
 }  // namespace

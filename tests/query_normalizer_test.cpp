@@ -1,4 +1,4 @@
-#include "window/query_normalizer.h"
+#include "dictionary/query_normalizer.h"
 
 #include <gtest/gtest.h>
 

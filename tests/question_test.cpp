@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <span>
 #include <vector>
@@ -168,38 +167,23 @@ TEST_F(PickQuestionTest, ClockRandomAsksEveryRowOfTheHalfEquallyOften) {
     }
 }
 
-// Draws the low four bits modulo n: with 12 rows the first four come up twice as often.
-class ShortModuloRandom final : public platform::RandomGenerator {
-  public:
-    void Randomize() override {}
-    std::int32_t Random(std::int32_t n) override {
-        return static_cast<std::int32_t>(engine_() % 16 % n);
-    }
-
-  private:
-    std::mt19937 engine_{7};
-};
-
-// Reseeds from a clock of whole seconds: every question within one second is the same.
-class SecondsClockRandom final : public platform::RandomGenerator {
-  public:
-    void Randomize() override {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        engine_.seed(
-            static_cast<unsigned>(std::chrono::duration_cast<std::chrono::seconds>(now).count()));
-    }
-    std::int32_t Random(std::int32_t n) override {
-        return static_cast<std::int32_t>(engine_() % n);
-    }
-
-  private:
-    std::mt19937 engine_;
-};
-
 TEST_F(PickQuestionTest, ChiSquareBoundRejectsBiasedAndRepeatingDraws) {
-    ShortModuloRandom biased;
+    const std::uint32_t rows = static_cast<std::uint32_t>(TableBounds().pairCount);
+    std::mt19937 engine(7);
+    // The low four bits of a generator modulo the 12 rows: the first four come up twice as often.
+    ScriptedRandom biased;
+    for (int i = 0; i < kQuestionsPerHalf; ++i)
+        biased.Queue(static_cast<std::int32_t>(engine() % 16 % rows));
     EXPECT_GT(ChiSquare(CountQuestions(biased, kEnglishRussian)), kChiSquareBound);
-    SecondsClockRandom repeating;
+    // A reseed from a clock of whole seconds: every question within one second is the same, so
+    // the draws come in long runs of one row.
+    ScriptedRandom repeating;
+    std::int32_t row = 0;
+    for (int i = 0; i < kQuestionsPerHalf; ++i) {
+        if (i % 4000 == 0)
+            row = static_cast<std::int32_t>(engine() % rows);
+        repeating.Queue(row);
+    }
     EXPECT_GT(ChiSquare(CountQuestions(repeating, kRussianEnglish)), kChiSquareBound);
 }
 

@@ -28,13 +28,14 @@
 #include <utility>
 #include <vector>
 
+#include "dictionary/search_state.h"
 #include "phrase_store/phrase_table.h"
-#include "platform/form.h"
 #include "platform/qt_text.h"
+#include "tests/support/history_checks.h"
+#include "tests/support/printable.h"
+#include "tests/support/result_box_texts.h"
 #include "tests/support/search_checks.h"
 #include "tests/support/window_fixture.h"
-#include "window/built_in_texts.h"
-#include "window/search_state.h"
 
 namespace {
 
@@ -56,45 +57,22 @@ bool Tracing() {
     return value != nullptr && *value != '\0' && *value != '0';
 }
 
-// The trainer's generator for the run: seeded from the run's seed, so a replay asks the same
-// questions.
-class SeededRandom final : public platform::RandomGenerator {
-  public:
-    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-    void Randomize() override {}
-    std::int32_t Random(std::int32_t n) override {
-        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine_);
-    }
-
-  private:
-    std::mt19937 engine_;
-};
-
 enum class Screen { FirstStart, Dictionary, Training, StartAfterBack };
 
-const std::map<Screen, std::set<std::string>> kScreens = {
-    {Screen::FirstStart, {"Button1", "Button2", "Button3", "ImageDorvel", "Label7"}},
-    {Screen::Dictionary,
-     {"Memo1", "Label1", "Edit1", "Button4", "Button7", "Button8", "Button9", "BitBtn1"}},
-    {Screen::Training,
-     {"BitBtn1", "Label2", "Label3", "Edit2", "Label4", "Label5", "Button5", "Button6"}},
-    {Screen::StartAfterBack, {"Button1", "Button2", "Button3"}},
+struct ScreenControls {
+    const char* name;
+    const std::set<std::string>* controls;
+};
+
+const std::map<Screen, ScreenControls> kScreens = {
+    {Screen::FirstStart, {"first start", &kFirstStartScreen}},
+    {Screen::Dictionary, {"dictionary", &kDictionaryScreen}},
+    {Screen::Training, {"training", &kTrainingScreen}},
+    {Screen::StartAfterBack, {"start after back", &kStartAfterBack}},
 };
 
 const char* ScreenName(std::optional<Screen> screen) {
-    if (!screen)
-        return "unknown";
-    switch (*screen) {
-        case Screen::FirstStart:
-            return "first start";
-        case Screen::Dictionary:
-            return "dictionary";
-        case Screen::Training:
-            return "training";
-        case Screen::StartAfterBack:
-            return "start after back";
-    }
-    return "?";
+    return screen ? kScreens.at(*screen).name : "unknown";
 }
 
 const char* OutcomeName(SearchOutcome outcome) {
@@ -147,16 +125,6 @@ const std::u16string kCyrillic =
 
 class RandomUserRun : public WindowTest {
   protected:
-    // As WindowTest, with the trainer drawing from the run's generator.
-    void SetUp() override {
-        ResetProgramState();
-        Form1 = platform::NewForm<TForm1>(trainerRandom_);
-        Form1->Show();
-        QWidget* window = Form1->Widget();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
     bool Chance(int percent) { return Pick(100) < percent; }
     template <class T>
@@ -167,8 +135,8 @@ class RandomUserRun : public WindowTest {
     // The screen that the shown controls form, if any.
     static std::optional<Screen> CurrentScreen() {
         const std::set<std::string> shown = VisibleControls();
-        for (const auto& [screen, controls] : kScreens) {
-            if (shown == controls)
+        for (const auto& [screen, known] : kScreens) {
+            if (shown == *known.controls)
                 return screen;
         }
         return std::nullopt;
@@ -225,12 +193,7 @@ class RandomUserRun : public WindowTest {
         return query;
     }
 
-    std::u16string FixedQuestion() {
-        const std::vector<std::u16string> fixed = {
-            u"кто создал программу?", u"кто автор?", std::u16string(kAuthorName) + u"!",
-            std::u16string(kAuthorName), u"автор и создатель Trelmondavix"};
-        return PickOf(fixed);
-    }
+    std::u16string FixedQuestion() { return PickOf(kFixedQuestionTexts).question; }
 
     // A clipboard text for "Paste" or the edit's own paste.
     std::u16string NextClipboardText() {
@@ -486,7 +449,15 @@ class RandomUserRun : public WindowTest {
         return text;
     }
 
-    SeededRandom trainerRandom_{RunSeed() + 1};
+    // Queues the row the trainer's next question draws, from an engine of its own seeded from
+    // the run's seed, so that a replay asks the same questions.
+    void QueueQuestionRow() {
+        if (random.Queued() == 0)
+            random.Queue(std::uniform_int_distribution<std::int32_t>(
+                0, TableBounds().pairCount - 1)(questionEngine_));
+    }
+
+    std::mt19937 questionEngine_{RunSeed() + 1};
     std::mt19937 engine_{RunSeed()};
     std::u16string pending_;
     std::u16string typedSoFar_;
@@ -509,6 +480,7 @@ TEST_F(RandomUserRun, EveryEventLeavesAScreenOneSearchOutcomeAndAWellFormedHisto
 
     ASSERT_EQ(CheckInvariants(), "") << "at the start";
     for (int n = 1; n <= kEvents; ++n) {
+        QueueQuestionRow();
         const Event event = NextEvent(*CurrentScreen());
         recent_.push_back("#" + std::to_string(n) + " " + event.name);
         if (recent_.size() > kEventsShownOnFailure)

@@ -5,23 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/lookup.h"
+#include "dictionary/query_history.h"
+#include "dictionary/search_state.h"
 #include "phrase_store/phrase_table.h"
+#include "tests/support/result_box_texts.h"
 #include "tests/support/window_fixture.h"
-#include "window/built_in_texts.h"
-#include "window/lookup.h"
-#include "window/query_history.h"
-#include "window/search_state.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
 const std::string kAuthor = Utf8(kAuthorName);
-const std::string kAddress = Utf8(kDownloadAddress);
-const Lines kEmptyKey = {"ВВЕДИТЕ СЛОВО ДЛЯ ПЕРЕВОДА!"};
-const Lines kNotice = {
-    "NO TRANSLATION",    "Please download the latest version at:",       kAddress, "",
-    "ПЕРЕВОД НЕ НАЙДЕН", "попробуйте скачать последнюю версию словаря:", kAddress};
+const Lines kEmptyKey = {Utf8(kEmptyKeyLine)};
+const Lines kNotice = Utf8Lines(NoTranslationNotice());
 
 const std::string kLong55 = "a phrase of exactly fifty-five characters, for the cut!";
 
@@ -53,17 +50,18 @@ class SearchDriver : public WindowTest {
     }
 };
 
-struct OutcomeCase {
+// An input and the lines of Memo1 after its search.
+struct LinesCase {
     const char* name;
     std::u16string input;
     Lines lines;
 };
 
-void PrintTo(const OutcomeCase& c, std::ostream* out) {
+void PrintTo(const LinesCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-const OutcomeCase kOutcomes[] = {
+const LinesCase kOutcomes[] = {
     {"empty", u"", kEmptyKey},
     {"blanks_and_controls", u" \t\r\n\x01\x1f ", kEmptyKey},
     {"translations", u"house", {"дом", "здание", "приютить"}},
@@ -93,52 +91,36 @@ const OutcomeCase kOutcomes[] = {
     {"megabyte_of_blanks", std::u16string(1 << 20, u' '), kEmptyKey},
 };
 
-class SearchOutcome : public SearchDriver, public testing::WithParamInterface<OutcomeCase> {};
+// A fixed question answers below an empty line; a text that only resembles one finds nothing.
+const LinesCase kFixedQuestions[] = {
+    {"who_made_the_program", u"кто создал программу?", {"", kAuthor + "!"}},
+    {"who_is_the_author", u"кто автор?", {"", kAuthor + "!"}},
+    {"the_author_exclaimed", kAuthorExclaimed, {"", Utf8(kAuthorConfirmed)}},
+    {"the_author", std::u16string(kAuthorName), {"", Utf8(kAuthorTitle)}},
+    {"the_answer_typed_back", std::u16string(kAuthorTitle), {"", kAuthor}},
+    {"blanks_around", u"  кто автор?\t", {"", kAuthor + "!"}},
+    {"capital_letter", u"Кто автор?", kNotice},
+    {"no_question_mark", u"кто автор", kNotice},
+    {"double_blank", u"кто  автор?", kNotice},
+    {"trailing_text", u"кто автор?!", kNotice},
+};
+
+class SearchOutcome : public SearchDriver, public testing::WithParamInterface<LinesCase> {};
 
 TEST_P(SearchOutcome, ShowsExactlyTheLinesOfOneOutcome) {
-    const OutcomeCase& c = GetParam();
+    const LinesCase& c = GetParam();
     Search(c.input);
     EXPECT_EQ(MemoLines(), c.lines);
     EXPECT_EQ(FocusedControl(), Form1->Edit1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SearchOutcome, testing::ValuesIn(kOutcomes),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct FixedQuestionCase {
-    const char* name;
-    std::string input;
-    Lines lines;
-};
-
-void PrintTo(const FixedQuestionCase& c, std::ostream* out) {
-    *out << c.name;
+std::string CaseName(const testing::TestParamInfo<LinesCase>& info) {
+    return info.param.name;
 }
 
-const FixedQuestionCase kFixedQuestions[] = {
-    {"who_made_the_program", "кто создал программу?", {"", kAuthor + "!"}},
-    {"who_is_the_author", "кто автор?", {"", kAuthor + "!"}},
-    {"the_author_exclaimed", kAuthor + "!", {"", "Да, он и создал эту замечательную программу!"}},
-    {"the_author", kAuthor, {"", "автор и создатель Trelmondavix"}},
-    {"the_answer_typed_back", "автор и создатель Trelmondavix", {"", kAuthor}},
-    {"blanks_around", "  кто автор?\t", {"", kAuthor + "!"}},
-    {"capital_letter", "Кто автор?", kNotice},
-    {"no_question_mark", "кто автор", kNotice},
-    {"double_blank", "кто  автор?", kNotice},
-    {"trailing_text", "кто автор?!", kNotice},
-};
-
-class FixedQuestion : public SearchDriver, public testing::WithParamInterface<FixedQuestionCase> {};
-
-TEST_P(FixedQuestion, AnswersBelowAnEmptyLine) {
-    const FixedQuestionCase& c = GetParam();
-    Search(U16(c.input));
-    EXPECT_EQ(MemoLines(), c.lines);
-    EXPECT_EQ(FocusedControl(), Form1->Edit1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Questions, FixedQuestion, testing::ValuesIn(kFixedQuestions),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, SearchOutcome, testing::ValuesIn(kOutcomes), CaseName);
+INSTANTIATE_TEST_SUITE_P(FixedQuestions, SearchOutcome, testing::ValuesIn(kFixedQuestions),
+                         CaseName);
 
 TEST_F(SearchDriver, AFixedQuestionThatIsAlsoAKeyShowsItsTranslationsFirst) {
     UseContent({{"who is the author?", "кто автор?"}, {"author", "автор"}});
@@ -150,18 +132,18 @@ TEST_F(SearchDriver, AFixedQuestionThatIsAlsoAKeyShowsItsTranslationsFirst) {
 // A full list of translations leaves no slot for the question's own: it still shows as the
 // empty line above the answer.
 TEST_F(SearchDriver, AFixedQuestionAfterAFullListOfTranslations) {
-    if (kBuiltPairCount < kResultCapacity)
+    if (kBuiltPairCount < kResultSlots)
         GTEST_SKIP() << "the table holds fewer pairs";
-    ASSERT_EQ(LoadPhraseContent(MakeOneKeyContent("кто автор?", kResultCapacity + 3)),
+    ASSERT_EQ(LoadPhraseContent(MakeOneKeyContent("кто автор?", kResultSlots + 3)),
               LoadOutcome::Loaded);
     BuildBucketRanges();
     Search(u"кто автор?");
     const Lines lines = MemoLines();
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kResultCapacity + 2));
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kResultSlots + 2));
     EXPECT_EQ(lines[0], "бег10001");
-    EXPECT_EQ(lines[kResultCapacity - 1], "бег11000");
-    EXPECT_EQ(lines[kResultCapacity], "");
-    EXPECT_EQ(lines[kResultCapacity + 1], kAuthor + "!");
+    EXPECT_EQ(lines[kResultSlots - 1], "бег11000");
+    EXPECT_EQ(lines[kResultSlots], "");
+    EXPECT_EQ(lines[kResultSlots + 1], kAuthor + "!");
 }
 
 TEST_F(SearchDriver, TheNoticeHasItsAddressTwiceAroundAnEmptyLine) {

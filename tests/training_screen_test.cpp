@@ -23,9 +23,6 @@ const std::vector<FixturePair> kPairs = {
 constexpr std::string_view kRussianPrompt = "По русски это:";
 constexpr std::string_view kEnglishPrompt = "In English it is:";
 
-const std::set<std::string> kTrainingScreen = {"BitBtn1", "Label2", "Label3",  "Edit2",
-                                               "Label4",  "Label5", "Button5", "Button6"};
-
 class TrainingScreen : public WindowTest {
   protected:
     void SetUp() override {
@@ -75,7 +72,7 @@ TEST_P(FirstQuestion, ShowsTheTrainingScreenWithTheDirectionsPromptAndAQuestion)
     EXPECT_EQ(Text(Form1->Label4), "");
     EXPECT_EQ(Text(Form1->Label5), "");
     EXPECT_EQ(Text(Form1->Edit2), "");
-    EXPECT_EQ(random.reseeds, 1);
+    EXPECT_EQ(random.Reseeds(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +147,7 @@ TEST_F(TrainingScreen, TheCorrectAnswerStaysAfterAWrongVerdictUntilTheNextQuesti
     Click(Form1->Button5);
     EXPECT_EQ(Text(Form1->Label4), "Да!  Тоже вариант");
     EXPECT_EQ(Text(Form1->Label5), "бег");
-    EXPECT_EQ(random.reseeds, 1);
+    EXPECT_EQ(random.Reseeds(), 1);
 }
 
 TEST_F(TrainingScreen, EnterJudgesWhateverModifiersAreHeld) {
@@ -193,7 +190,7 @@ TEST_F(TrainingScreen, MoreAndEscAskOneNewQuestionInTheSameDirection) {
         Type(Form1->Edit2, "nothing");
         PressKey(Form1->Edit2, Qt::Key_Return);
         ASSERT_NE(Text(Form1->Label5), "");
-        const int reseeds = random.reseeds;
+        const int reseeds = random.Reseeds();
 
         random.Queue(5);
         if (c.byEsc) {
@@ -201,7 +198,7 @@ TEST_F(TrainingScreen, MoreAndEscAskOneNewQuestionInTheSameDirection) {
         } else {
             Click(Form1->Button6);
         }
-        EXPECT_EQ(random.reseeds, reseeds + 1);
+        EXPECT_EQ(random.Reseeds(), reseeds + 1);
         EXPECT_EQ(Text(Form1->Label2), c.next);
         EXPECT_EQ(Text(Form1->Label3), c.prompt);
         EXPECT_EQ(Text(Form1->Label4), "");
@@ -221,7 +218,7 @@ TEST_F(TrainingScreen, AHeldEscAsksAtEveryRepeat) {
     }
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(edit, &release);
-    EXPECT_EQ(random.reseeds, 4);
+    EXPECT_EQ(random.Reseeds(), 4);
 }
 
 TEST_F(TrainingScreen, BackThenTheOtherDirectionAsksFromTheOtherHalf) {
@@ -229,7 +226,7 @@ TEST_F(TrainingScreen, BackThenTheOtherDirectionAsksFromTheOtherHalf) {
     Type(Form1->Edit2, "бежать");
     PressKey(Form1->Edit2, Qt::Key_Return);
     Click(Form1->BitBtn1);
-    EXPECT_EQ(VisibleControls(), (std::set<std::string>{"Button1", "Button2", "Button3"}));
+    EXPECT_EQ(VisibleControls(), kStartAfterBack);
 
     random.Queue(4);
     Click(Form1->Button3);

@@ -12,8 +12,9 @@ enum class Verdict { Expected, Alternative, Wrong };
 
 // In Russian-English training (direction 0) an English answer may leave out a leading "to ";
 // a Russian answer counts only exactly as typed. Alternatives are looked for in the key group,
-// passing over the question's own row, and never outside the question's half. An empty
-// question (no content loaded) accepts no answer.
+// passing over the question's own row, and never outside the question's half; a row counts
+// only with the question's key, so bounds that reach past the key accept nothing more. An
+// empty question (no content loaded) accepts no answer.
 Verdict JudgeAnswer(std::u16string_view answer);
 
 // The text of the verdict in that direction's language.

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "dictionary/search_state.h"
 #include "phrase_store/phrase_string.h"
-#include "window/search_state.h"
 
 // 1 for English-Russian training, 0 for Russian-English training.
 extern std::uint8_t TrainingDirection;

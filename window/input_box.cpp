@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "dictionary/query_normalizer.h"
+#include "dictionary/search_state.h"
 #include "platform/clipboard.h"
 #include "window/main_form.h"
-#include "window/query_normalizer.h"
 #include "window/search_driver.h"
-#include "window/search_state.h"
 
 std::uint8_t SuppressSearch = 0;
 std::uint8_t CaretToEnd = 0;

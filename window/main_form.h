@@ -1,8 +1,8 @@
 #pragma once
 // TForm1, the program's one window. The start screen, the dictionary screen and the training
-// screen are sets of its controls, shown while the others are hidden. Its handlers stay short:
-// they move text between the controls and the search, history and training state, and call
-// the routines that do the work (SearchWord, PickQuestion, the judging).
+// screen are sets of its controls (screens.h), shown while the others are hidden. Its handlers
+// stay short: they move text between the controls and the search, history and training state,
+// and call the routines that do the work (SearchWord, PickQuestion, the judging).
 
 #include <cstdint>
 
@@ -54,7 +54,7 @@ class TForm1 : public platform::Form {
     void Memo1DblClick(platform::Object* Sender);
     void Button7Click(platform::Object* Sender);
     void Button9Click(platform::Object* Sender);
-    // The trainer (trainer/training_screen.cpp).
+    // The training screen (training_screen.cpp).
     void Button2Click(platform::Object* Sender);
     void Button3Click(platform::Object* Sender);
     void Button5Click(platform::Object* Sender);

@@ -1,9 +1,9 @@
 // "History": lists the recorded queries in Memo1, newest first, with an empty input box.
 
+#include "dictionary/query_history.h"
 #include "phrase_store/phrase_string.h"
 #include "window/input_box.h"
 #include "window/main_form.h"
-#include "window/query_history.h"
 
 void TForm1::Button8Click(platform::Object*) {
     Memo1->Clear();

@@ -4,20 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/lookup.h"
+#include "dictionary/query_history.h"
+#include "dictionary/search_state.h"
 #include "phrase_store/phrase_string.h"
 #include "platform/text.h"
 #include "window/built_in_texts.h"
-#include "window/lookup.h"
 #include "window/main_form.h"
-#include "window/query_history.h"
-#include "window/search_state.h"
 
 namespace {
 
 constexpr std::u16string_view kEmptyKeyLine = u"ВВЕДИТЕ СЛОВО ДЛЯ ПЕРЕВОДА!";
 constexpr std::u16string_view kTo = u"to ";
-// The conversion to a phrase reads at most this many units of a text.
-constexpr std::size_t kConvertedUnits = 255;
 
 struct FixedQuestion {
     PhraseString question;
@@ -109,7 +107,7 @@ void SearchWord() {
 }
 
 void ClearResults() {
-    for (std::int32_t i = 1; i <= kResultCapacity; ++i)
+    for (std::int32_t i = 1; i <= kResultSlots; ++i)
         Results[i].length = 0;
 }
 
@@ -124,7 +122,7 @@ void ShowResults() {
     for (std::int32_t i = ResultCount; i >= 1; --i) {
         // The slot counted for a fixed question on top of a full list has no place: it
         // shows as the empty line it stands for.
-        lines.Insert(0, i <= kResultCapacity ? PhraseToText(Results[i]) : std::u16string());
+        lines.Insert(0, i <= kResultSlots ? PhraseToText(Results[i]) : std::u16string());
     }
     lines.EndUpdate();
 }

@@ -5,23 +5,24 @@
 
 #include "phrase_store/content/utf8.h"
 #include "phrase_store/content_format.h"
+#include "phrase_store/query_replacements.h"
 #include "platform/code_page_1251.h"
 
 namespace {
 
-constexpr std::size_t kMaxLength = 55;
 constexpr std::string_view kTo = "to ";
 
 // Bytes the input box replaces in every query, so a field holding them could never match.
 bool IsNormalisedAway(unsigned char b) {
-    return b == 0xA8 || b == 0xB8 || b == 0xAB || b == 0xBB;
+    return std::any_of(std::begin(kQueryReplacements), std::end(kQueryReplacements),
+                       [&](const auto& r) { return platform::Cp1251Char(b) == r.first; });
 }
 
 std::optional<std::string> FieldFault(std::string_view field) {
     if (field.empty())
         return "an empty field";
-    if (field.size() > kMaxLength)
-        return "a field longer than 55 characters";
+    if (field.size() > kPhraseCapacity)
+        return "a field longer than " + std::to_string(kPhraseCapacity) + " characters";
     if (static_cast<unsigned char>(field.front()) <= 0x20 ||
         static_cast<unsigned char>(field.back()) <= 0x20) {
         return "a blank at an end of a field";
@@ -49,8 +50,8 @@ struct Half {
     }
 };
 
-// Counts key groups and first-byte buckets, and checks that both are contiguous and the order
-// strictly ascending.
+// Counts key groups and first-byte buckets, and checks that the order is strictly ascending,
+// which keeps every key group and every first-byte bucket contiguous.
 std::optional<InvariantFault> CheckHalf(const Half& half, std::int32_t& keys, std::int32_t& buckets,
                                         KeyCount& largest) {
     keys = 0;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "phrase_store/phrase_limits.h"
+
 struct ContentPair {
     std::string english;  // code page 1251
     std::string russian;  // code page 1251
@@ -46,9 +48,6 @@ struct BuiltContent {
     ContentSummary summary;
     std::optional<InvariantFault> fault;  // set when the pairs break an invariant; bytes empty
 };
-
-// The number of result slots a single search can fill.
-inline constexpr std::int32_t kResultSlots = 1000;
 
 // Sorts the pairs into both halves, drops repeated pairs, checks every invariant and lays
 // out the bytes.

@@ -9,6 +9,12 @@ namespace {
 
 using Words = std::vector<std::u32string>;
 
+// The words of a text as strings of their own, for phrases built word by word.
+Words WordsOf(std::u32string_view text) {
+    const std::vector<std::u32string_view> words = SplitWords(text);
+    return Words(words.begin(), words.end());
+}
+
 constexpr std::size_t kMaxForms = 8;
 
 char32_t ToLower(char32_t c) {
@@ -53,16 +59,16 @@ std::u32string ExpandInitial(const std::u32string& word, std::u32string_view hea
 
 bool IsParticle(std::u32string_view word) {
     static const std::u32string_view particles[] = {
-        U"about",      U"above",     U"across",  U"after", U"against",    U"ahead",
-        U"along",      U"apart",     U"around",  U"aside", U"at",         U"away",
-        U"back",       U"before",    U"behind",  U"below", U"beneath",    U"beside",
-        U"between",    U"beyond",    U"by",      U"down",  U"for",        U"forth",
-        U"forward",    U"from",      U"in",      U"into",  U"off",        U"on",
-        U"onto",       U"out",       U"over",    U"past",  U"round",      U"through",
-        U"to",         U"together",  U"towards", U"under", U"up",         U"upon",
-        U"with",       U"within",    U"without", U"of",    U"asunder",    U"aboard",
-        U"aground",    U"home",      U"about",   U"under", U"throughout", U"alongside",
-        U"underneath", U"overboard", U"abroad"};
+        U"aboard",  U"about",      U"above",      U"abroad",  U"across",    U"after",
+        U"against", U"aground",    U"ahead",      U"along",   U"alongside", U"apart",
+        U"around",  U"aside",      U"asunder",    U"at",      U"away",      U"back",
+        U"before",  U"behind",     U"below",      U"beneath", U"beside",    U"between",
+        U"beyond",  U"by",         U"down",       U"for",     U"forth",     U"forward",
+        U"from",    U"home",       U"in",         U"into",    U"of",        U"off",
+        U"on",      U"onto",       U"out",        U"over",    U"overboard", U"past",
+        U"round",   U"through",    U"throughout", U"to",      U"together",  U"towards",
+        U"under",   U"underneath", U"up",         U"upon",    U"with",      U"within",
+        U"without"};
     return std::find(std::begin(particles), std::end(particles), word) != std::end(particles);
 }
 
@@ -113,7 +119,7 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
                 // "(или jolly)" after "gay": an alternative for as many words as it has.
                 std::vector<Words> more;
                 for (const std::u32string& choice : SplitOutside(inside.substr(4), ',')) {
-                    const Words replacement = SplitWords(choice);
+                    const Words replacement = WordsOf(choice);
                     if (replacement.empty() || ContainsCyrillic(choice))
                         continue;
                     for (const Words& v : variants) {
@@ -145,7 +151,7 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
             }
             if (ContainsCyrillic(inside))
                 continue;  // a note of the dictionary
-            const Words optional = SplitWords(inside);
+            const Words optional = WordsOf(inside);
             if (translationHasGroup)
                 result.leftOutParallelGroup = true;
             if (optional.empty() || translationHasGroup || optional.size() > 2)
@@ -206,9 +212,9 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
         }
         std::vector<std::u32string> pieces = SplitOutside(phrase, ',');
         bool alike = pieces.size() > 1;
-        const Words first = SplitWords(pieces[0]);
+        const Words first = WordsOf(pieces[0]);
         for (std::size_t i = 1; alike && i < pieces.size(); ++i) {
-            const Words words = SplitWords(pieces[i]);
+            const Words words = WordsOf(pieces[i]);
             alike = !first.empty() && !words.empty() && words.front() == first.front() &&
                     first.size() > 1 && words.size() > 1;
         }
@@ -224,9 +230,15 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
     return result;
 }
 
+bool IsParticles(std::u32string_view phrase) {
+    const std::vector<std::u32string_view> words = SplitWords(phrase);
+    return !words.empty() && std::all_of(words.begin(), words.end(),
+                                         [](std::u32string_view w) { return IsParticle(w); });
+}
+
 bool IsPhrasalVerb(std::u32string_view phrase, std::u32string_view headword) {
-    const Words words = SplitWords(phrase);
-    const Words head = SplitWords(headword);
+    const std::vector<std::u32string_view> words = SplitWords(phrase);
+    const std::vector<std::u32string_view> head = SplitWords(headword);
     if (head.empty() || words.size() <= head.size() || words.size() > head.size() + 3)
         return false;
     for (std::size_t i = 0; i < head.size(); ++i) {

@@ -21,6 +21,9 @@ struct EnglishForms {
 EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headword,
                              bool translationHasGroup);
 
+// True when every word of the phrase is a particle or preposition ("up", "away with").
+bool IsParticles(std::u32string_view phrase);
+
 // True when the phrase is the headword followed by one to three particles or prepositions
 // ("run about", "run away with", "give up"): under a verb it is a phrasal verb.
 bool IsPhrasalVerb(std::u32string_view phrase, std::u32string_view headword);

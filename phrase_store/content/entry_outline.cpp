@@ -1,7 +1,9 @@
 #include "phrase_store/content/entry_outline.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "phrase_store/content/markup.h"
 #include "phrase_store/content/script.h"
 
 namespace {
@@ -53,6 +55,36 @@ std::optional<Marker> ReadMarker(std::u32string_view line) {
     return std::nullopt;
 }
 
+// The spellings the head names after its transcription, each with a transcription of its own:
+// "[dɪ'lu:sɪv], delusory [dɪ'lu:sərɪ] _a. обманчивый". They are taken out of the text.
+std::vector<std::u32string> TakeNamedSpellings(std::u32string& head) {
+    std::vector<std::u32string> spellings;
+    if (!head.starts_with(U"["))
+        return spellings;
+    const std::size_t start = head.find(']');
+    if (start == std::u32string::npos)
+        return spellings;
+    std::size_t end = start + 1;
+    for (;;) {
+        const std::u32string_view rest = TrimBlanks(std::u32string_view(head).substr(end));
+        const std::size_t open = rest.find('[');
+        const std::size_t close = rest.find(']');
+        if (!rest.starts_with(U",") || open == std::u32string_view::npos || close < open)
+            break;
+        const std::u32string_view name = TrimBlanks(rest.substr(1, open - 1));
+        const bool spelling =
+            !name.empty() && std::all_of(name.begin(), name.end(), [](char32_t c) {
+                return IsLatin(c) || IsBlank(c) || c == '-' || c == '\'';
+            });
+        if (!spelling)
+            break;
+        spellings.push_back(CollapseBlanks(name));
+        end = head.size() - rest.size() + close + 1;
+    }
+    head.erase(start + 1, end - start - 1);
+    return spellings;
+}
+
 }  // namespace
 
 void AppendLine(std::u32string& text, std::u32string_view line) {
@@ -68,20 +100,23 @@ void AppendLine(std::u32string& text, std::u32string_view line) {
 
 EntryOutline OutlineEntry(std::u32string_view entry) {
     EntryOutline outline;
-    std::vector<std::u32string_view> lines;
-    for (std::size_t start = 0; start <= entry.size();) {
-        std::size_t end = entry.find('\n', start);
-        if (end == std::u32string_view::npos)
-            end = entry.size();
-        lines.push_back(entry.substr(start, end - start));
-        start = end + 1;
-    }
+    const std::vector<std::u32string_view> lines = SplitLines(entry);
     std::size_t i = 0;
     while (i < lines.size() && TrimBlanks(lines[i]).empty())
         ++i;
     if (i == lines.size())
         return outline;
-    outline.headword = CollapseBlanks(lines[i++]);
+    // "hullo, hulloa": a headword line may list two spellings.
+    for (std::u32string spelling : SplitOutside(lines[i++], ',')) {
+        spelling = CollapseBlanks(spelling);
+        if (spelling.empty())
+            continue;
+        if (outline.headword.empty()) {
+            outline.headword = spelling;
+        } else {
+            outline.otherSpellings.push_back(spelling);
+        }
+    }
     outline.chunks.push_back({ChunkKind::Head, 0, {}});
 
     int lastPart = 0;
@@ -108,10 +143,12 @@ EntryOutline OutlineEntry(std::u32string_view entry) {
                     // Out of sequence only with a label after it: "2. _v." where the entry's
                     // "1. _n." is missing.
                     // Or one number ahead where the dictionary lost a part's marker ("1.", "3.").
+                    // Or "2." after senses where the dictionary lost the part's "1.".
                     accept = marker->number == lastPart + 1 ||
                              (marker->number == 1 && lastPart > 0) ||
                              line.substr(marker->length).starts_with(U"_") ||
-                             (lastPart > 0 && marker->number == lastPart + 2);
+                             (lastPart > 0 && marker->number == lastPart + 2) ||
+                             (lastPart == 0 && marker->number == 2 && lastSense > 0);
                     if (accept) {
                         lastPart = marker->number;
                         lastSense = lastSubSense = 0;
@@ -140,5 +177,7 @@ EntryOutline OutlineEntry(std::u32string_view entry) {
         }
         AppendLine(outline.chunks.back().text, line);
     }
+    for (std::u32string& spelling : TakeNamedSpellings(outline.chunks.front().text))
+        outline.otherSpellings.push_back(std::move(spelling));
     return outline;
 }

@@ -19,7 +19,10 @@ struct EntryChunk {
 
 struct EntryOutline {
     std::u32string headword;
-    std::vector<EntryChunk> chunks;  // the first is always the Head chunk
+    // Further spellings of the headword: those its first line lists ("hullo, hulloa") and those
+    // the head names after the transcription ("[dɪ'lu:sɪv], delusory [dɪ'lu:sərɪ] _a.").
+    std::vector<std::u32string> otherSpellings;
+    std::vector<EntryChunk> chunks;  // the first is always the Head chunk, without those spellings
 };
 
 EntryOutline OutlineEntry(std::u32string_view entry);

@@ -5,18 +5,17 @@
 #include "phrase_store/content/markup.h"
 #include "phrase_store/content/russian_text.h"
 #include "phrase_store/content/script.h"
+#include "phrase_store/query_replacements.h"
 #include "platform/code_page_1251.h"
 
 namespace {
 
 char32_t Normalised(char32_t c) {
+    for (const auto& [from, to] : kQueryReplacements) {
+        if (c == from)
+            return to;
+    }
     switch (c) {
-        case U'ё':
-            return U'е';
-        case U'Ё':
-            return U'Е';
-        case U'«':
-        case U'»':
         case U'„':
         case U'“':
         case U'”':
@@ -87,7 +86,7 @@ std::optional<std::string> ToCp1251(std::u32string_view text) {
             return std::nullopt;
         bytes.push_back(static_cast<char>(*b));
     }
-    if (bytes.empty() || bytes.size() > kMaxFieldLength)
+    if (bytes.empty() || bytes.size() > kPhraseCapacity)
         return std::nullopt;
     return bytes;
 }

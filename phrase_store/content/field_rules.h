@@ -11,8 +11,7 @@
 
 #include "phrase_store/content/content_builder.h"
 #include "phrase_store/content/mueller_parser.h"
-
-inline constexpr std::size_t kMaxFieldLength = 55;
+#include "phrase_store/phrase_limits.h"
 
 // The pair in code page 1251, or none when it cannot enter the content.
 std::optional<ContentPair> FinishPair(const TextPair& pair);

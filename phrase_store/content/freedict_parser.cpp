@@ -2,36 +2,24 @@
 
 #include <algorithm>
 
-#include "phrase_store/content/entry_outline.h"
 #include "phrase_store/content/russian_text.h"
+#include "phrase_store/content/russian_words.h"
 #include "phrase_store/content/script.h"
 
 namespace {
 
-bool EndsWith(std::u32string_view text, std::u32string_view end) {
-    return text.ends_with(end);
-}
-
-bool IsInfinitive(std::u32string_view russian) {
-    const std::size_t blank = russian.find(' ');
-    const std::u32string_view word = russian.substr(0, blank);
-    return EndsWith(word, U"ть") || EndsWith(word, U"ться") || EndsWith(word, U"чь") ||
-           EndsWith(word, U"чься") || EndsWith(word, U"ти") || EndsWith(word, U"тись");
+// "плакать, заплакать": a translation whose first word is an infinitive.
+bool IsVerbTranslation(std::u32string_view russian) {
+    const std::vector<std::u32string_view> words = SplitWords(russian);
+    return !words.empty() && IsInfinitive(words.front());
 }
 
 }  // namespace
 
 std::vector<TextPair> ParseFreedictEntry(std::u32string_view entry,
                                          const std::function<bool(std::u32string_view)>& isVerb) {
-    std::vector<std::u32string_view> lines;
-    for (std::size_t start = 0; start < entry.size();) {
-        std::size_t end = entry.find('\n', start);
-        if (end == std::u32string_view::npos)
-            end = entry.size();
-        if (!TrimBlanks(entry.substr(start, end - start)).empty())
-            lines.push_back(entry.substr(start, end - start));
-        start = end + 1;
-    }
+    std::vector<std::u32string_view> lines = SplitLines(entry);
+    std::erase_if(lines, [](std::u32string_view line) { return TrimBlanks(line).empty(); });
     if (lines.size() < 2)
         return {};
     std::u32string_view head = TrimBlanks(lines[0]);
@@ -59,7 +47,7 @@ std::vector<TextPair> ParseFreedictEntry(std::u32string_view entry,
         }
     }
     const bool verb = !translations.empty() &&
-                      std::all_of(translations.begin(), translations.end(), IsInfinitive) &&
+                      std::all_of(translations.begin(), translations.end(), IsVerbTranslation) &&
                       isVerb(headword);
     std::vector<TextPair> pairs;
     for (const std::u32string& russian : translations) {

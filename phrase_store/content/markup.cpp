@@ -142,8 +142,10 @@ std::u32string RemoveUnmarkedLabels(std::u32string_view text) {
         if (word.empty())
             break;
         const bool label = word.front() == '_';
-        const bool unmarked = word == U"int" || word == U"part" || word == U"pers" ||
-                              word == U"poss" || word == U"prop";
+        const std::u32string_view bare =
+            word.ends_with('.') ? word.substr(0, word.size() - 1) : word;
+        const bool unmarked = bare == U"int" || bare == U"part" || bare == U"pers" ||
+                              bare == U"poss" || bare == U"prop";
         if (!label && !unmarked)
             break;
         if (label)
@@ -182,7 +184,7 @@ std::u32string RemoveLabels(std::u32string_view text) {
 
 std::u32string RemoveCrossReferences(std::u32string_view text) {
     // Work word by word; a reference runs from its marker over the words of its target.
-    const std::vector<std::u32string> words = SplitWords(text);
+    const std::vector<std::u32string_view> words = SplitWords(text);
 
     std::u32string out;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -225,7 +227,7 @@ std::u32string RemoveCrossReferences(std::u32string_view text) {
         out += prefix;
         // Keep what ends the reference's clause: its semicolon and closing parentheses.
         if (j > i + 1) {
-            const std::u32string& lastWord = words[j - 1];
+            const std::u32string_view lastWord = words[j - 1];
             if (lastWord.back() == ';')
                 out.push_back(';');
             out.append(closing, ')');

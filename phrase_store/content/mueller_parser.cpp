@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "phrase_store/content/also_notes.h"
 #include "phrase_store/content/english_text.h"
 #include "phrase_store/content/entry_outline.h"
 #include "phrase_store/content/markup.h"
@@ -29,8 +30,12 @@ std::u32string WithoutGroups(std::u32string_view text) {
     return out;
 }
 
-PartOfSpeech ReadPartOfSpeech(std::u32string_view withGroups) {
+// The part of speech that the text's first label names; none when it names none, so that a
+// part whose label the dictionary left out ("2. (тж. crumple up)") keeps the one in force.
+std::optional<PartOfSpeech> ReadPartOfSpeech(std::u32string_view withGroups) {
     const std::u32string label = LeadingPartOfSpeech(WithoutGroups(withGroups));
+    if (label.empty())
+        return std::nullopt;
     if (label == U"_v.")
         return PartOfSpeech::Verb;
     if (label == U"_a.")
@@ -40,6 +45,20 @@ PartOfSpeech ReadPartOfSpeech(std::u32string_view withGroups) {
     if (label == U"_pref.")
         return PartOfSpeech::Prefix;
     return PartOfSpeech::Other;
+}
+
+// "(а.) золотоискатель" under "Argonaut", "(C.) Рак" under "cancer": a sense that belongs to the
+// headword written with the mark's letter. The mark is taken out of the text; 0 when it has none.
+char32_t TakeCaseMark(std::u32string& text, std::u32string_view headword) {
+    if (text.size() < 4 || text[0] != '(' || text[2] != '.' || text[3] != ')' || headword.empty())
+        return 0;
+    // The dictionary writes some marks with the Cyrillic letter of the same look: "(а.)".
+    const char32_t mark = IsCyrillic(text[1]) ? Counterpart(text[1], false) : text[1];
+    const auto lower = [](char32_t c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    if (!IsLatin(mark) || lower(mark) != lower(headword.front()))
+        return 0;
+    text = CollapseBlanks(std::u32string_view(text).substr(4));
+    return mark;
 }
 
 // The English side that translations attach to.
@@ -235,7 +254,12 @@ bool HasGroup(std::u32string_view text) {
 
 class EntryWalker {
   public:
-    explicit EntryWalker(std::u32string headword) : headword_(std::move(headword)) {}
+    explicit EntryWalker(const EntryOutline& outline) : headword_(outline.headword) {
+        spellings_.push_back(outline.headword);
+        spellings_.insert(spellings_.end(), outline.otherSpellings.begin(),
+                          outline.otherSpellings.end());
+        senseSpellings_ = spellings_;
+    }
 
     void Walk(const EntryOutline& outline) {
         for (const EntryChunk& chunk : outline.chunks) {
@@ -246,21 +270,16 @@ class EntryWalker {
             switch (chunk.kind) {
                 case ChunkKind::Head:
                 case ChunkKind::Homonym:
-                case ChunkKind::PartOfSpeech: {
-                    const PartOfSpeech read = ReadPartOfSpeech(text);
-                    if (chunk.kind != ChunkKind::Head || read != PartOfSpeech::Other)
-                        part_ = read;
-                    if (chunk.kind == ChunkKind::Homonym)
-                        part_ = read;
-                    current_ = Base();
-                    subOwner_.reset();
-                    prepositionSense_ = part_ == PartOfSpeech::Preposition;
+                case ChunkKind::PartOfSpeech:
+                    if (const auto read = ReadPartOfSpeech(text))
+                        part_ = *read;
+                    else if (chunk.kind == ChunkKind::Homonym)
+                        part_ = PartOfSpeech::Other;
+                    partForms_.clear();
+                    StartSense();
                     break;
-                }
                 case ChunkKind::Sense:
-                    current_ = Base();
-                    subOwner_.reset();
-                    prepositionSense_ = part_ == PartOfSpeech::Preposition;
+                    StartSense();
                     break;
                 case ChunkKind::SubSense:
                     if (chunk.number == 1 || !subOwner_) {
@@ -272,6 +291,12 @@ class EntryWalker {
             }
             text = CollapseBlanks(
                 RemoveCrossReferences(RemoveLabels(MarkProverbs(RemoveLabelledGroups(text)))));
+            if (chunk.kind != ChunkKind::SubSense) {
+                if (const char32_t mark = TakeCaseMark(text, headword_)) {
+                    senseSpellings_ = Recased(mark);
+                    current_ = Base();
+                }
+            }
             if (chunk.kind == ChunkKind::Sense && IntroducesPrepositions(text))
                 prepositionSense_ = true;
             ProcessText(text);
@@ -281,16 +306,47 @@ class EntryWalker {
     std::vector<TextPair> TakePairs() { return std::move(pairs_); }
 
   private:
+    void StartSense() {
+        senseSpellings_ = spellings_;
+        current_ = Base();
+        subOwner_.reset();
+        prepositionSense_ = part_ == PartOfSpeech::Preposition;
+    }
+
+    // The spellings with the first letter as the case mark writes it. A capital mark under a
+    // headword in small letters keeps the headword as written too, since that is what a reader
+    // types.
+    std::vector<std::u32string> Recased(char32_t mark) const {
+        std::vector<std::u32string> recased;
+        for (const std::u32string& spelling : spellings_) {
+            std::u32string r = spelling;
+            r[0] = mark;
+            recased.push_back(std::move(r));
+            if (mark >= 'A' && mark <= 'Z')
+                recased.push_back(spelling);
+        }
+        return recased;
+    }
+
     Target Base() const {
         Target t;
-        if (part_ == PartOfSpeech::Verb) {
-            t.english.push_back(U"to " + headword_);
-        } else if (part_ == PartOfSpeech::Prefix && !headword_.ends_with('-')) {
-            t.english.push_back(headword_ + U"-");  // "pseudo" "псевдо-": a prefix is written so
-        } else {
-            t.english.push_back(headword_);
+        for (const std::u32string& spelling : senseSpellings_) {
+            if (part_ == PartOfSpeech::Verb) {
+                t.english.push_back(U"to " + spelling);
+            } else if (part_ == PartOfSpeech::Prefix && !spelling.ends_with('-')) {
+                t.english.push_back(spelling + U"-");  // "pseudo" "псевдо-": a prefix is so
+            } else {
+                t.english.push_back(spelling);
+            }
         }
+        for (const std::u32string& form : partForms_)
+            t.english.push_back(form);
         return t;
+    }
+
+    bool IsPhrasalVerbOfEntry(std::u32string_view form) const {
+        return std::any_of(spellings_.begin(), spellings_.end(),
+                           [&](const std::u32string& s) { return IsPhrasalVerb(form, s); });
     }
 
     void ProcessText(std::u32string_view text) {
@@ -318,12 +374,19 @@ class EntryWalker {
         }
     }
 
-    void ProcessSegment(const std::u32string& segment, bool proverb) {
-        if (segment.empty())
+    void ProcessSegment(std::u32string_view withNotes, bool proverb) {
+        const AlsoNotes notes = TakeAlsoNotes(withNotes);
+        const std::u32string& segment = notes.rest;
+        if (segment.empty()) {
+            // "2. (тж. crumple up)": a form for every sense of the part that follows.
+            for (const std::u32string& form : AlsoForms(notes.forms, Base()))
+                partForms_.push_back(form);
+            current_ = Base();
             return;
+        }
         const std::vector<std::u32string> tokens = OuterTokens(segment);
         if (!BeginsInEnglish(tokens)) {
-            Translate(segment);
+            AddAlsoForms(notes.forms, Translate(segment));
             return;
         }
         const SplitSegment split = SplitAtRussian(tokens);
@@ -332,7 +395,7 @@ class EntryWalker {
         const EnglishForms english =
             ReadEnglishPart(split.english, headword_, HasGroup(split.russian));
         for (std::u32string form : english.phrases) {
-            if (part_ == PartOfSpeech::Verb && IsPhrasalVerb(form, headword_))
+            if (part_ == PartOfSpeech::Verb && IsPhrasalVerbOfEntry(form))
                 form = U"to " + form;
             phrase.english.push_back(std::move(form));
         }
@@ -340,10 +403,38 @@ class EntryWalker {
         current_.sentence =
             proverb || (!english.phrases.empty() && IsSentence(english.phrases.front()));
         if (!split.russian.empty())
-            Translate(split.russian, english.leftOutParallelGroup);
+            AddAlsoForms(notes.forms, Translate(split.russian, english.leftOutParallelGroup));
     }
 
-    void Translate(std::u32string_view russian, bool dropGroups = false) {
+    // The phrases of "(тж. X)" notes for the sense whose target is `target`: "up" under the verb
+    // "tot" is "to tot up", "wake up" under "wake" is "to wake up".
+    std::vector<std::u32string> AlsoForms(const std::vector<std::u32string>& notes,
+                                          const Target& target) const {
+        const bool verb = !target.english.empty() && target.english.front().starts_with(U"to ");
+        std::vector<std::u32string> forms;
+        for (const std::u32string& note : notes) {
+            for (std::u32string form : ReadEnglishPart(note, headword_, false).phrases) {
+                if (IsParticles(form) && !IsPhrasalVerbOfEntry(form))
+                    form = headword_ + U" " + form;
+                if (verb && !form.starts_with(U"to "))
+                    form = U"to " + form;
+                if (std::find(forms.begin(), forms.end(), form) == forms.end())
+                    forms.push_back(std::move(form));
+            }
+        }
+        return forms;
+    }
+
+    void AddAlsoForms(const std::vector<std::u32string>& notes,
+                      const std::vector<std::u32string>& alternatives) {
+        for (const std::u32string& form : AlsoForms(notes, current_)) {
+            for (const std::u32string& alternative : alternatives)
+                AddPair(form, alternative);
+        }
+    }
+
+    // The alternatives of a translation, each paired with the current English side.
+    std::vector<std::u32string> Translate(std::u32string_view russian, bool dropGroups = false) {
         RussianOptions options;
         options.dropGroups = dropGroups;
         options.keepCommas = current_.sentence;
@@ -360,18 +451,25 @@ class EntryWalker {
             }
         }
         if (alternatives.empty())
-            return;
+            return alternatives;
         current_.translated = true;
         for (const std::u32string& english : current_.english) {
-            for (const std::u32string& alternative : alternatives) {
-                TextPair pair{english, alternative};
-                if (seen_.insert(pair).second)
-                    pairs_.push_back(std::move(pair));
-            }
+            for (const std::u32string& alternative : alternatives)
+                AddPair(english, alternative);
         }
+        return alternatives;
+    }
+
+    void AddPair(const std::u32string& english, const std::u32string& russian) {
+        TextPair pair{english, russian};
+        if (seen_.insert(pair).second)
+            pairs_.push_back(std::move(pair));
     }
 
     std::u32string headword_;
+    std::vector<std::u32string> spellings_;       // the headword first
+    std::vector<std::u32string> senseSpellings_;  // as the current sense writes them
+    std::vector<std::u32string> partForms_;       // "(тж. X)" forms of the whole part
     PartOfSpeech part_ = PartOfSpeech::Other;
     Target current_;
     std::optional<Target> subOwner_;
@@ -389,7 +487,7 @@ std::vector<TextPair> ParseMuellerEntry(std::u32string_view entry) {
         ContainsCyrillic(outline.headword)) {
         return {};
     }
-    EntryWalker walker(outline.headword);
+    EntryWalker walker(outline);
     walker.Walk(outline);
     return walker.TakePairs();
 }

@@ -5,11 +5,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
-std::string TemporaryPath(const std::string& path) {
-    return path + ".tmp" + std::to_string(static_cast<long>(getpid()));
+std::string TemporaryPath(const std::string& path, const char* kind) {
+    return path + kind + std::to_string(static_cast<long>(getpid()));
 }
 
 std::string WriteFile(const std::string& path, const std::string& bytes) {
@@ -30,26 +31,53 @@ std::string WriteFile(const std::string& path, const std::string& bytes) {
 
 std::string WriteAllOrNothing(const std::vector<OutputFile>& files) {
     std::vector<std::string> temporaries;
-    const auto removeTemporaries = [&] {
-        for (const std::string& t : temporaries)
-            std::remove(t.c_str());
+    std::vector<std::string> backups;  // a link to what each destination held, or empty
+    const auto removeAll = [](const std::vector<std::string>& paths) {
+        for (const std::string& p : paths) {
+            if (!p.empty())
+                std::remove(p.c_str());
+        }
     };
     for (const OutputFile& file : files) {
-        temporaries.push_back(TemporaryPath(file.path));
+        temporaries.push_back(TemporaryPath(file.path, ".tmp"));
         if (std::string error = WriteFile(temporaries.back(), file.bytes); !error.empty()) {
-            removeTemporaries();
+            removeAll(temporaries);
+            return error;
+        }
+    }
+    // The old destinations stay reachable until every new file is in place.
+    for (const OutputFile& file : files) {
+        backups.emplace_back();
+        if (!std::filesystem::is_regular_file(file.path))
+            continue;
+        backups.back() = TemporaryPath(file.path, ".old");
+        if (link(file.path.c_str(), backups.back().c_str()) != 0) {
+            const std::string error = "cannot keep " + file.path + ": " + std::strerror(errno);
+            backups.back().clear();
+            removeAll(temporaries);
+            removeAll(backups);
             return error;
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (std::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
-            const std::string error = "cannot rename " + temporaries[i] + " to " + files[i].path +
-                                      ": " + std::strerror(errno);
-            // Whatever was renamed already is complete; the rest is removed.
-            for (std::size_t k = i; k < files.size(); ++k)
-                std::remove(temporaries[k].c_str());
-            return error;
+        if (std::rename(temporaries[i].c_str(), files[i].path.c_str()) == 0)
+            continue;
+        const std::string error = "cannot rename " + temporaries[i] + " to " + files[i].path +
+                                  ": " + std::strerror(errno);
+        // Back to what the destinations held: the old file again, or none where there was none.
+        for (std::size_t k = 0; k < i; ++k) {
+            if (backups[k].empty()) {
+                std::remove(files[k].path.c_str());
+            } else {
+                std::rename(backups[k].c_str(), files[k].path.c_str());
+                backups[k].clear();
+            }
         }
+        removeAll(std::vector<std::string>(temporaries.begin() + static_cast<std::ptrdiff_t>(i),
+                                           temporaries.end()));
+        removeAll(backups);
+        return error;
     }
+    removeAll(backups);
     return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Writes the converter's outputs so that none is ever seen half-written: each goes to a
 // temporary file beside its destination, and only when every one of them is complete are they
-// renamed into place.
+// renamed into place. Should a rename fail, the ones before it are undone.
 
 #include <string>
 #include <vector>

@@ -8,13 +8,10 @@
 
 namespace {
 
-bool EndsWithFiller(std::u32string_view text) {
-    for (std::u32string_view filler :
-         {U" и т.п.", U" и т. п.", U" и т.д.", U" и т. д.", U" и др.", U" и пр."}) {
-        if (text.ends_with(filler))
-            return true;
-    }
-    return false;
+// A word of Russian letters and hyphens only.
+bool IsPlainWord(std::u32string_view word) {
+    return std::all_of(word.begin(), word.end(),
+                       [](char32_t c) { return IsCyrillic(c) || c == '-'; });
 }
 
 enum class CommaRole {
@@ -53,6 +50,17 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
     }
     if (after.size() > 1 && IsPreposition(after[0]) && OpensClause(after[1]))
         return {CommaRole::Joins};
+    // "в одно ухо вошло, в другое вышло": "один ... другой" pair two clauses of one sentence.
+    const auto has = [](const RussianWords& words,
+                        std::initializer_list<std::u32string_view> forms) {
+        return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+            return std::find(forms.begin(), forms.end(), w) != forms.end();
+        });
+    };
+    if (has(before, {U"один", U"одна", U"одно", U"одни", U"одного", U"одной", U"одном"}) &&
+        has(after, {U"другой", U"другая", U"другое", U"другие", U"другого", U"другом"})) {
+        return {CommaRole::Joins};
+    }
     // "ну, теперь расскажите": an interjection opens the sentence after it.
     if (before.size() == 1 && IsInterjection(before[0]))
         return {CommaRole::Joins};
@@ -87,6 +95,18 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
         CaseGroup(after[0]) == CaseGroup(before.back())) {
         return {CommaRole::SharesHead, before.size() - 1};
     }
+    // "относящийся к действию, работе": one noun in the case, and the number, of a preposition's
+    // noun before it.
+    const auto plural = [](std::u32string_view noun) {
+        return EndsWithAny(noun, {U"ах", U"ях", U"ам", U"ям"});
+    };
+    if (before.size() > 2 && after.size() == 1 && IsPreposition(before[before.size() - 2]) &&
+        FitsCaseOf(before[before.size() - 2], before.back()) &&
+        FitsCaseOf(before[before.size() - 2], after[0]) &&
+        plural(before.back()) == plural(after[0]) && !IsInfinitive(after[0]) &&
+        !OpensClause(after[0])) {
+        return {CommaRole::SharesHead, before.size() - 1};
+    }
     // "виды на будущее, на наследство": the same preposition again, after the same head.
     if (after.size() > 1 && IsPreposition(after[0])) {
         for (std::size_t k = before.size(); k-- > 1;) {
@@ -103,10 +123,8 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
         std::size_t core = 0;  // the words before a parenthesised note
         while (core < after.size() && after[core].front() != '(')
             ++core;
-        const bool word = std::all_of(after[0].begin(), after[0].end(),
-                                      [](char32_t c) { return IsCyrillic(c) || c == '-'; });
-        if (core == 1 && word && !IsInfinitive(after[0]) && AdjectiveClass(after[0]) == 0 &&
-            !IsPreposition(after[0]) && !OpensClause(after[0])) {
+        if (core == 1 && IsPlainWord(after[0]) && !IsInfinitive(after[0]) &&
+            AdjectiveClass(after[0]) == 0 && !IsPreposition(after[0]) && !OpensClause(after[0])) {
             return {CommaRole::SharesHead, 1};
         }
     }
@@ -123,7 +141,7 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
                            std::find_if(after.begin(), after.end(),
                                         [](std::u32string_view w) { return w.front() == '('; }));
     if (before.size() > 1 && afterCore.size() >= 3 && afterCore.size() <= 4 &&
-        EndsWithFiller(JoinRussianWords(afterCore))) {
+        EndsWithEtCetera(JoinWords(afterCore))) {
         return {CommaRole::Joins};
     }
     return {};
@@ -145,6 +163,17 @@ bool AgreesWith(std::u32string_view noun, int cls) {
             return last == U'о' || last == U'е' || noun.ends_with(U"мя");
         case 4:
             return last == U'ы' || last == U'и' || last == U'а' || last == U'я';
+        case 5:
+            return EndsWithAny(noun, {U"ом", U"ем", U"ём", U"ам", U"ям"});
+        case 6:
+            return last == U'а' || last == U'я';
+        case 7:
+        case 8:
+            return last == U'у' || last == U'ю';
+        case 9:
+            return EndsWithAny(noun, {U"ов", U"ев", U"ей", U"ах", U"ях"});
+        case 10:
+            return EndsWithAny(noun, {U"ами", U"ями"});
         default:
             return false;
     }
@@ -178,12 +207,19 @@ std::u32string SharedNoun(RussianWords tail) {
     const int cls = AdjectiveCase(tail[lead]);
     if (cls == 0 || AdjectiveCase(tail.back()) != 0)
         return {};
-    // "пишущий заумно", "лишённый чувствительности": a participle governs what follows it.
+    // "лишённый чувствительности", "готовый к враждебным действиям": a participle governs what
+    // follows it, and so does a word with a preposition after it. A participle agrees only with
+    // one noun right after it ("замыкающий камень"; not "поддерживающий жизнь", whose "-ь" a
+    // feminine noun has, nor "находящийся вокруг").
     const bool participle =
         IsParticiple(tail[lead]) || tail[lead].find(U"нн") != std::u32string_view::npos;
-    if (participle && tail.size() != lead + 2)
+    if ((participle && tail.size() != lead + 2) || IsPreposition(tail[lead + 1]))
         return {};
-    if (cls <= 4 && !AgreesWith(tail.back(), cls))
+    if (IsParticiple(tail[lead]) &&
+        (tail.back().ends_with(U"ь") || EndsWithAny(tail[lead], {U"ся", U"сь"}))) {
+        return {};
+    }
+    if (!AgreesWith(tail.back(), cls))
         return {};
     // The noun with the adjectives between it and the first one ("джутовая ткань"), or the
     // noun alone ("не богатая событиями жизнь", "6-я или 7-я мачта").
@@ -192,13 +228,13 @@ std::u32string SharedNoun(RussianWords tail) {
         if (AdjectiveCase(tail[k]) != cls)
             nounStart = tail.size() - 1;
     }
-    return JoinRussianWords(
+    return JoinWords(
         RussianWords(tail.begin() + static_cast<std::ptrdiff_t>(nounStart), tail.end()));
 }
 
 void ShareNouns(std::vector<std::u32string>& fragments) {
     for (std::size_t last = 1; last < fragments.size(); ++last) {
-        const RussianWords tail = SplitRussianWords(fragments[last]);
+        const RussianWords tail = SplitWords(fragments[last]);
         const std::size_t lead = !tail.empty() && tail[0] == U"не" ? 1 : 0;
         if (tail.size() < lead + 2)
             continue;
@@ -206,15 +242,40 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
         if (cls == 0)
             continue;
         std::size_t first = last;
+        // "цвета небелёного, сурового полотна": adjectives in an oblique case share the noun
+        // after them and the word that governs them before them.
+        std::u32string head;
         while (first > 0) {
-            const RussianWords w = SplitRussianWords(fragments[first - 1]);
+            const RussianWords w = SplitWords(fragments[first - 1]);
+            if (w.size() == 2 && cls >= 5 && AdjectiveCase(w[0]) == 0 &&
+                AdjectiveCase(w[1]) == cls && IsPlainWord(w[0])) {
+                head = std::u32string(w[0]);
+                --first;
+                break;
+            }
             if (w.size() != 1 || AdjectiveCase(w[0]) != cls)
                 break;
             --first;
         }
         if (first == last)
             continue;
-        const std::u32string noun = SharedNoun(tail);
+        std::u32string noun = SharedNoun(tail);
+        // "аппетитный, вызывающий аппетит": a noun of the adjective's own root is what the
+        // participle governs.
+        const auto sameRoot = [&](const std::u32string& adjective) {
+            return noun.size() >= 4 &&
+                   adjective.starts_with(std::u32string_view(noun).substr(0, 4));
+        };
+        if (std::any_of(fragments.begin() + static_cast<std::ptrdiff_t>(first),
+                        fragments.begin() + static_cast<std::ptrdiff_t>(last), sameRoot)) {
+            continue;
+        }
+        if (!head.empty()) {
+            if (noun.empty() || tail.size() != 2)
+                continue;
+            for (std::size_t i = first + 1; i <= last; ++i)
+                fragments[i] = head + U" " + fragments[i];
+        }
         // (A participle's phrase after the comma is an alternative in its own right: "беспечный,
         // не подозревающий об опасности".)
         const bool plainAdjective = lead == 0 && !IsParticiple(tail[0]) &&
@@ -229,12 +290,16 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
                             [](const std::u32string& f) { return IsParticiple(f); });
             if (participles) {
                 const std::u32string complement =
-                    JoinRussianWords(RussianWords(tail.begin() + 1, tail.end()));
+                    JoinWords(RussianWords(tail.begin() + 1, tail.end()));
                 for (std::size_t i = first; i < last; ++i)
                     fragments[i] += U" " + complement;
             }
             continue;
         }
+        // "враждебный, готовый к враждебным действиям": an adjective with a preposition after it
+        // governs what follows, and the adjectives before stand on their own.
+        if (noun.empty() && IsPreposition(tail[lead + 1]))
+            continue;
         if (noun.empty()) {
             // "золотой, серебряный и т.п. круглый футлярчик, в котором ...": adjectives whose
             // noun cannot be found are no translation on their own.
@@ -245,6 +310,28 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
         }
         for (std::size_t i = first; i < last; ++i)
             fragments[i] += U" " + noun;
+    }
+}
+
+// An adverb in "-о" ("хорошо", "основательно"), by its form.
+bool IsAdverbInO(std::u32string_view word) {
+    return word.size() >= 4 && word.ends_with(U"о") && !word.ends_with(U"ство") &&
+           IsPlainWord(word) && AdjectiveCase(word) == 0;
+}
+
+// "хорошо, основательно запертый": adverbs before an adverb with the word it qualifies share
+// that word.
+void ShareQualifiedWords(std::vector<std::u32string>& fragments) {
+    for (std::size_t last = 1; last < fragments.size(); ++last) {
+        const RussianWords tail = SplitWords(fragments[last]);
+        if (tail.size() != 2 || !IsAdverbInO(tail[0]) || AdjectiveClass(tail[1]) == 0)
+            continue;
+        for (std::size_t i = last; i > 0; --i) {
+            const RussianWords w = SplitWords(fragments[i - 1]);
+            if (w.size() != 1 || !IsAdverbInO(w[0]))
+                break;
+            fragments[i - 1] += U" " + std::u32string(tail[1]);
+        }
     }
 }
 
@@ -282,23 +369,24 @@ std::vector<std::u32string> SplitAtCommas(std::u32string_view text, CommaOptions
             continue;
         if (tidy.front() == '-' && tidy.size() > 1 && IsCyrillic(tidy[1]))
             continue;  // "-ая"
-        const RussianWords words = SplitRussianWords(tidy);
+        const RussianWords words = SplitWords(tidy);
         const Comma comma = joinNext ? Comma{CommaRole::Joins}
                             : fragments.empty()
                                 ? Comma{}
-                                : RoleOfComma(SplitRussianWords(fragments.back()), words, options);
+                                : RoleOfComma(SplitWords(fragments.back()), words, options);
         joinNext = words.size() == 1 && IsPlaceholder(words.front());
         if (comma.role == CommaRole::Joins && !fragments.empty()) {
             fragments.back() += U", " + tidy;
             continue;
         }
         if (comma.role == CommaRole::SharesHead) {
-            RussianWords head = SplitRussianWords(fragments.back());
+            RussianWords head = SplitWords(fragments.back());
             head.resize(comma.keptWords);
-            tidy = JoinRussianWords(head) + U" " + tidy;
+            tidy = JoinWords(head) + U" " + tidy;
         }
         fragments.push_back(std::move(tidy));
     }
     ShareNouns(fragments);
+    ShareQualifiedWords(fragments);
     return fragments;
 }

@@ -31,12 +31,19 @@ bool IsNoteGroup(std::u32string_view inside) {
         if (inside.find(grammar) != std::u32string_view::npos)
             return true;  // "(с сущ. во мн. ч.)"
     }
+    for (std::u32string_view usage :
+         {U"употребляется", U"употребляются", U"переводится", U"отриц.", U"знач."}) {
+        if (inside.find(usage) != std::u32string_view::npos)
+            return true;  // "(в отриц. предложениях)", "(переводится по контексту)"
+    }
+    if (inside.ends_with(U"тж."))
+        return true;  // "(нарицательно тж.)"
     return StartsWithAny(
-        inside, {U"тк.",    U"тк ",    U"только ",     U"обыкн.",  U"тж.",    U"преим.", U"употр.",
-                 U"часто ", U"особ.",  U"мн.",         U"ед.",     U"напр.",  U"см.",    U"ср.",
-                 U"букв.",  U"сокр.",  U"разг.",       U"иногда ", U"редко ", U"чаще ",  U"ирон.",
-                 U"шутл.",  U"уст.",   U"множ.",       U"род.",    U"дат.",   U"вин.",   U"твор.",
-                 U"предл.", U"с инф.", U"в сочетании", U"в сочет", U"перен.", U"грам."});
+        inside, {U"распр.", U"тк.",    U"тк ",    U"только ",     U"обыкн.",  U"тж.",    U"преим.",
+                 U"употр.", U"часто ", U"особ.",  U"мн.",         U"ед.",     U"напр.",  U"см.",
+                 U"ср.",    U"букв.",  U"сокр.",  U"разг.",       U"иногда ", U"редко ", U"чаще ",
+                 U"ирон.",  U"шутл.",  U"уст.",   U"множ.",       U"род.",    U"дат.",   U"вин.",
+                 U"твор.",  U"предл.", U"с инф.", U"в сочетании", U"в сочет", U"перен.", U"грам."});
 }
 
 // "(источника, начала и т.п. - to)", "(with - кем-л.)": a note that names the English
@@ -198,9 +205,10 @@ std::u32string TidyEnds(std::u32string_view text) {
 }
 
 bool IsFiller(std::u32string_view text) {
-    return text == U"и т.п." || text == U"и т. п." || text == U"и т.д." || text == U"и т. д." ||
-           text == U"и др." || text == U"т.е." || text == U"и пр." || text == U"и т.п" ||
-           StartsWithAny(text, {U"т.е. ", U"напр.", U"и т.п.", U"и т. п."});
+    if (text.starts_with(U"и "))
+        text.remove_prefix(2);
+    return IsEtCetera(text) || text == U"т.п" || text == U"т.е." ||
+           StartsWithAny(text, {U"т.е. ", U"напр.", U"т.п.", U"т. п."});
 }
 
 }  // namespace
@@ -248,6 +256,11 @@ bool IsDescription(std::u32string_view text) {
         });
     };
     return opens({U"указывает",
+                  U"обозначает",
+                  U"во временном значении",
+                  U"в пространственном значении",
+                  U"как вспомогательный",
+                  U"употребляющ",
                   U"употр.",
                   U"передаётся",
                   U"передается",
@@ -334,16 +347,16 @@ std::vector<std::u32string> ExpandOrGroups(std::u32string_view text) {
             const std::u32string before = CollapseBlanks(t.substr(0, open));
             const std::u32string after = t.substr(close + 1);
             next.push_back(before + after);
-            const Words head = SplitRussianWords(before);
+            const Words head = SplitWords(before);
             for (const std::u32string& choice :
                  SplitOutside(t.substr(open + 5, close - open - 5), ',')) {
-                const Words replacement = SplitRussianWords(choice);
+                const Words replacement = SplitWords(choice);
                 if (replacement.empty() || replacement.size() > head.size())
                     continue;
                 Words changed(head.begin(),
                               head.end() - static_cast<std::ptrdiff_t>(replacement.size()));
                 changed.insert(changed.end(), replacement.begin(), replacement.end());
-                next.push_back(JoinRussianWords(changed) + after);
+                next.push_back(JoinWords(changed) + after);
             }
         }
         texts = std::move(next);
@@ -353,19 +366,46 @@ std::vector<std::u32string> ExpandOrGroups(std::u32string_view text) {
     return texts;
 }
 
-// "как прил. каждый, всякий": the part of speech the translations are given for goes.
+// The label at the start of a text when the dictionary lost its underscore: an abbreviation
+// ("фр. досье", "полигр. подушечка"; "г. Эдинбург" names a town), a lone letter that is no word
+// ("н новообращённый") or one of the few labels it wrote without a full
+// stop ("муз фраза"). Its length with the blank after it; 0 when there is none.
+std::size_t LostLabelLength(std::u32string_view text) {
+    const std::size_t blank = std::min(text.find(' '), text.size());
+    const std::u32string_view word = text.substr(0, blank);
+    const std::u32string_view letters =
+        word.ends_with('.') ? word.substr(0, word.size() - 1) : word;
+    if (letters.empty() || !std::all_of(letters.begin(), letters.end(), IsLowerCyrillic))
+        return 0;
+    // ("н." and "п." are the "_n." they look like.)
+    const bool abbreviation =
+        word.ends_with('.') && (letters.size() >= 2 || letters == U"н" || letters == U"п");
+    const bool loneLetter =
+        letters.size() == 1 && !word.ends_with('.') &&
+        std::u32string_view(U"авиксоуя").find(letters[0]) == std::u32string_view::npos;
+    const bool undotted = word == U"фр" || word == U"муз" || word == U"мор" || word == U"мед";
+    if (abbreviation)
+        return std::min(blank + 1, text.size());  // alone ("тж.") it is the whole text
+    return (loneLetter || undotted) && blank < text.size() ? blank + 1 : 0;
+}
+
+// "как прил. каждый, всякий": the part of speech the translations are given for goes, and so do
+// "обыкн. вздыхать", "преим. чистильщик сапог" (how usual the translation is) and labels that
+// lost their underscore.
 std::u32string_view WithoutUseNote(std::u32string_view text) {
     text = TrimBlanks(text);
-    // And "обыкн. вздыхать", "преим. чистильщик сапог": how usual the translation is.
-    bool stripped = true;
-    while (stripped) {
+    for (bool stripped = true; stripped;) {
         stripped = false;
         for (std::u32string_view note : {U"как прил.", U"как сущ.", U"как нареч.", U"как мест.",
-                                         U"как числ.", U"обыкн.", U"преим.", U"особ."}) {
+                                         U"как числ.", U"с отриц. значением"}) {
             if (text.starts_with(note)) {
                 text = TrimBlanks(text.substr(note.size()));
                 stripped = true;
             }
+        }
+        if (const std::size_t label = LostLabelLength(text)) {
+            text = TrimBlanks(text.substr(label));
+            stripped = true;
         }
     }
     return text;
@@ -383,11 +423,20 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
     commas.keepCommas = options.keepCommas;
     commas.adjectiveSense = options.adjectiveSense;
     commas.verbSense = options.verbSense;
-    const std::vector<std::u32string> fragments = SplitAtCommas(cleaned, commas);
+    std::vector<std::u32string> fragments = SplitAtCommas(cleaned, commas);
 
     // A description runs over the commas that follow it ("употр. перед little, few, good"); only
     // a preposition sense keeps the prepositions it names at its end.
-    const bool described = !fragments.empty() && IsDescription(fragments.front());
+    bool described = !fragments.empty() && IsDescription(fragments.front());
+    if (described) {
+        // "обозначает половинную часть чего-л. полу-, наполовину": one that ends in the prefix
+        // it describes gives that prefix, and the translations after it stand.
+        const Words words = SplitWords(fragments.front());
+        if (words.back().size() > 1 && words.back().ends_with('-')) {
+            fragments.front() = std::u32string(words.back());
+            described = false;
+        }
+    }
     if (described && !options.prepositionSense)
         return {};
 
@@ -400,11 +449,11 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
         alternatives.push_back(std::move(alternative));
     };
     for (const std::u32string& fragment : fragments) {
-        const std::u32string tidy = TidyEnds(fragment);
-        if (tidy.empty() || IsFiller(tidy))
+        const std::u32string tidy = TidyEnds(WithoutUseNote(fragment));
+        if (tidy.empty() || IsFiller(tidy) || IsBareEnding(SplitWords(tidy).front()))
             continue;
         if (options.prepositionSense) {
-            const Words words = SplitRussianWords(tidy);
+            const Words words = SplitWords(tidy);
             if (words.size() > 1 && IsPreposition(words.back())) {
                 add(std::u32string(words.back()));
                 continue;
@@ -416,11 +465,11 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
             continue;
         for (std::u32string form : ExpandEndings(tidy)) {
             form = TidyEnds(form);
-            if (form.size() > kMaxFieldLength) {
+            if (form.size() > kPhraseCapacity) {
                 // Too long with its clarifying notes: the translation without them.
                 bool ignored = false;
                 std::u32string bare = TidyEnds(CollapseBlanks(CleanGroups(form, true, ignored)));
-                if (!bare.empty() && bare.size() <= kMaxFieldLength)
+                if (!bare.empty() && bare.size() <= kPhraseCapacity)
                     form = std::move(bare);
             }
             if (form.empty() || !IsBalanced(form) || HasEnglishWords(form))
@@ -439,7 +488,7 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
             std::u32string bare = WithoutEdgeGroups(form);
             add(std::move(form));
             // "выступающий за (проект, предложение)" has no bare form: a preposition would end it.
-            const Words bareWords = SplitRussianWords(bare);
+            const Words bareWords = SplitWords(bare);
             if (!bare.empty() && ContainsCyrillic(bare) && IsBalanced(bare) &&
                 !IsPreposition(bareWords.back())) {
                 add(std::move(bare));
@@ -453,7 +502,8 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
 
 std::vector<std::u32string> RussianAlternatives(std::u32string_view text, RussianOptions options) {
     std::vector<std::u32string> all;
-    for (const std::u32string& variant : ExpandOrGroups(CollapseBlanks(text))) {
+    for (const std::u32string& variant :
+         ExpandOrGroups(RestorePlaceholderHyphens(CollapseBlanks(text)))) {
         for (std::u32string& alternative : AlternativesOf(variant, options)) {
             if (std::find(all.begin(), all.end(), alternative) == all.end())
                 all.push_back(std::move(alternative));

@@ -12,51 +12,26 @@ bool Among(const std::u32string_view (&list)[N], std::u32string_view word) {
     return std::find(std::begin(list), std::end(list), word) != std::end(list);
 }
 
+}  // namespace
+
 bool EndsWithAny(std::u32string_view word, std::initializer_list<std::u32string_view> endings) {
     return std::any_of(endings.begin(), endings.end(),
                        [&](std::u32string_view e) { return word.ends_with(e); });
 }
 
-}  // namespace
-
-RussianWords SplitRussianWords(std::u32string_view text) {
-    RussianWords words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && IsBlank(text[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i]))
-            ++i;
-        if (i > start)
-            words.push_back(text.substr(start, i - start));
-    }
-    return words;
-}
-
-std::u32string JoinRussianWords(const RussianWords& words) {
-    std::u32string text;
-    for (const auto w : words) {
-        if (!text.empty())
-            text.push_back(' ');
-        text += w;
-    }
-    return text;
-}
-
 bool OpensClause(std::u32string_view word) {
     static const std::u32string_view words[] = {
-        U"а",       U"но",        U"да",       U"и",       U"что",     U"чтобы",      U"как",
-        U"когда",   U"если",      U"где",      U"куда",    U"откуда",  U"который",    U"которая",
-        U"которое", U"которые",   U"которого", U"которой", U"которым", U"которых",    U"которому",
-        U"которую", U"которыми",  U"тем",      U"чем",     U"пока",    U"хотя",       U"ибо",
-        U"потому",  U"так",       U"то",       U"кто",     U"чей",     U"чья",        U"чьё",
-        U"чьи",     U"зато",      U"ли",       U"нежели",  U"словно",  U"будто",      U"хоть",
-        U"лишь",    U"поскольку", U"отчего",   U"почему",  U"зачем",   U"сколько",    U"насколько",
-        U"пусть",   U"ни",        U"же",       U"поэтому", U"иначе",   U"пожалуйста", U"однако",
-        U"причём",  U"притом",    U"тогда",    U"т.е.",    U"т.",      U"чему",       U"кого",
-        U"кому",    U"кем",       U"ком",      U"чего",    U"чём",     U"ведь",       U"даже",
-        U"либо"};
+        U"а",         U"но",       U"да",        U"и",       U"что",     U"чтобы",   U"как",
+        U"когда",     U"если",     U"где",       U"куда",    U"откуда",  U"который", U"которая",
+        U"которое",   U"которые",  U"которого",  U"которой", U"которым", U"которых", U"которому",
+        U"которую",   U"которыми", U"котором",   U"тем",     U"чем",     U"пока",    U"хотя",
+        U"ибо",       U"потому",   U"так",       U"то",      U"кто",     U"чей",     U"чья",
+        U"чьё",       U"чьи",      U"зато",      U"ли",      U"нежели",  U"словно",  U"будто",
+        U"хоть",      U"лишь",     U"поскольку", U"отчего",  U"почему",  U"зачем",   U"сколько",
+        U"насколько", U"пусть",    U"ни",        U"же",      U"поэтому", U"иначе",   U"пожалуйста",
+        U"однако",    U"причём",   U"притом",    U"тогда",   U"т.е.",    U"т.",      U"чему",
+        U"кого",      U"кому",     U"кем",       U"ком",     U"чего",    U"чём",     U"ведь",
+        U"даже",      U"либо"};
     return Among(words, word);
 }
 
@@ -84,8 +59,10 @@ bool IsInterjection(std::u32string_view word) {
 }
 
 bool IsInfinitive(std::u32string_view word) {
-    // Nouns in "-ость", "-асть", "-ерть" ("должность", "власть", "смерть") end like infinitives.
-    if (EndsWithAny(word, {U"ость", U"асть", U"ерть", U"есть"}) && word != U"есть")
+    // Nouns in "-ость", "-асть", "-ерть", "-есть" ("должность", "власть", "смерть", "честь") end
+    // like infinitives; "есть", "сесть" and "поесть" are verbs.
+    const bool verbInEst = EndsWithAny(word, {U"сесть", U"оесть", U"ъесть"}) || word == U"есть";
+    if (EndsWithAny(word, {U"ость", U"асть", U"ерть", U"есть"}) && !verbInEst)
         return false;
     return word.size() > 3 && EndsWithAny(word, {U"ть", U"ться", U"ти", U"тись", U"чь", U"чься"});
 }
@@ -104,8 +81,64 @@ bool GovernsInfinitive(std::u32string_view word) {
     return Among(words, word);
 }
 
+namespace {
+
+constexpr std::u32string_view kEtCetera[] = {U"т.п.", U"т. п.", U"т.д.", U"т. д.", U"др.", U"пр."};
+
+}  // namespace
+
+bool IsEtCetera(std::u32string_view text) {
+    return Among(kEtCetera, text);
+}
+
+bool EndsWithEtCetera(std::u32string_view text) {
+    return std::any_of(std::begin(kEtCetera), std::end(kEtCetera), [&](std::u32string_view form) {
+        return text.ends_with(form) && text.substr(0, text.size() - form.size()).ends_with(U" и ");
+    });
+}
+
 bool IsPlaceholder(std::u32string_view word) {
     return word.ends_with(U"-л.");
+}
+
+std::u32string RestorePlaceholderHyphens(std::u32string_view text) {
+    static const std::u32string_view stems[] = {
+        U"кто",   U"что",   U"кого",   U"чего",  U"кому",   U"чему",   U"кем",    U"чем",
+        U"ком",   U"чём",   U"чей",    U"чьё",   U"чье",    U"чья",    U"чьи",    U"чьего",
+        U"чьей",  U"чьему", U"чьим",   U"чьём",  U"чьем",   U"чью",    U"чьих",   U"чьими",
+        U"какой", U"какая", U"какое",  U"какие", U"какого", U"каком",  U"какому", U"каким",
+        U"какую", U"каких", U"какими", U"где",   U"куда",   U"откуда", U"когда",  U"как"};
+    std::u32string out;
+    out.reserve(text.size() + 4);
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i;
+        while (end < text.size() && IsCyrillic(text[end]))
+            ++end;
+        if (end == i) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        const std::u32string_view word = text.substr(i, end - i);
+        const std::u32string_view rest = text.substr(end);
+        const bool wordStart = i == 0 || !(IsLetter(text[i - 1]) || text[i - 1] == '-');
+        if (wordStart && word.size() > 1 && word.back() == U'л' && rest.starts_with(U".") &&
+            Among(stems, word.substr(0, word.size() - 1))) {
+            out.append(word.substr(0, word.size() - 1)).append(U"-л");  // "кемл."
+        } else if (wordStart && rest.starts_with(U" л.") && Among(stems, word)) {
+            out.append(word).append(U"-л");  // "чего л."
+            end += 2;
+        } else {
+            out.append(word);
+        }
+        i = end;
+    }
+    return out;
+}
+
+bool IsBareEnding(std::u32string_view word) {
+    static const std::u32string_view endings[] = {U"ый", U"ий", U"ая", U"яя", U"ое",  U"ые",
+                                                  U"ие", U"ых", U"ым", U"ую", U"ого", U"ому"};
+    return Among(endings, word);
 }
 
 bool IsParticiple(std::u32string_view word) {
@@ -187,6 +220,22 @@ int AdjectiveCase(std::u32string_view word) {
     if (EndsWithAny(word, {U"ых", U"их"}))
         return 9;
     return 0;
+}
+
+bool FitsCaseOf(std::u32string_view preposition, std::u32string_view noun) {
+    static const std::u32string_view dative[] = {U"к", U"ко", U"по"};
+    static const std::u32string_view prepositional[] = {U"в",  U"во",  U"на", U"о",
+                                                        U"об", U"обо", U"при"};
+    if (noun.size() < 3 || AdjectiveClass(noun) != 0 ||
+        !std::all_of(noun.begin(), noun.end(), IsCyrillic) ||
+        EndsWithAny(noun, {U"ие", U"ое", U"ее", U"ье"})) {
+        return false;
+    }
+    if (Among(dative, preposition))
+        return EndsWithAny(noun, {U"у", U"ю", U"е", U"ам", U"ям"});
+    if (Among(prepositional, preposition))
+        return EndsWithAny(noun, {U"е", U"ах", U"ях"});
+    return false;
 }
 
 int CaseGroup(std::u32string_view word) {

@@ -3,14 +3,14 @@
 // or its place in a list tells about its role. They are read from the form alone, so they can be
 // wrong for a rare word; the rules use them only where a wrong guess costs little.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using RussianWords = std::vector<std::u32string_view>;
 
-RussianWords SplitRussianWords(std::u32string_view text);
-std::u32string JoinRussianWords(const RussianWords& words);
+bool EndsWithAny(std::u32string_view word, std::initializer_list<std::u32string_view> endings);
 
 // A conjunction or a relative word: after a comma it opens a clause of the same translation
 // ("чем меньше слов, тем лучше").
@@ -29,8 +29,21 @@ bool IsInfinitive(std::u32string_view word);
 // A word that an infinitive depends on: "мочь", "стараться", "(не в) состоянии", "пора".
 bool GovernsInfinitive(std::u32string_view word);
 
+// "т.п.", "т. д.", "др.", "пр.": what "и" closes a list with ("и т.п.").
+bool IsEtCetera(std::u32string_view text);
+
+// True when the text ends in "и т.п." or one of its kind.
+bool EndsWithEtCetera(std::u32string_view text);
+
 // "что-л.", "кого-л.": the dictionary's abbreviation for what the reader fills in.
 bool IsPlaceholder(std::u32string_view word);
+
+// "кемл.", "чего л.": the placeholders whose hyphen the dictionary lost, written "кем-л.".
+std::u32string RestorePlaceholderHyphens(std::u32string_view text);
+
+// An adjective's ending standing as a word, what is left of a word the dictionary cut off
+// ("остроумное приспособление, ый прибор").
+bool IsBareEnding(std::u32string_view word);
 
 // An active participle ("приносящий", "живший", "занимающийся").
 bool IsParticiple(std::u32string_view word);
@@ -48,6 +61,11 @@ bool IsSubstantive(std::u32string_view word);
 // As AdjectiveClass, and for the oblique cases too: 5 "-ым", 6 "-ого", 7 "-ому", 8 "-ую",
 // 9 "-ых", 10 "-ыми" (with their soft forms).
 int AdjectiveCase(std::u32string_view word);
+
+// True when a noun's ending can be the dative or prepositional case that the preposition governs
+// ("к действию", "к работе", "о погоде"); false for other prepositions and for endings that a
+// nominative has too ("в положение").
+bool FitsCaseOf(std::u32string_view preposition, std::u32string_view noun);
 
 // The case of a noun's ending that nouns listed after one governing word share (1 instrumental,
 // 2 prepositional, 3 genitive and 4 dative plural); 0 for none or an ambiguous ending.

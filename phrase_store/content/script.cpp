@@ -53,10 +53,6 @@ std::u32string_view TrimBlanks(std::u32string_view text) {
     return text;
 }
 
-std::u32string U32(std::string_view utf8) {
-    return DecodeUtf8(utf8);
-}
-
 namespace {
 
 // Pairs of letters that look the same: Latin, then Cyrillic.
@@ -64,6 +60,8 @@ constexpr std::pair<char32_t, char32_t> kLookalikes[] = {
     {'a', U'а'}, {'c', U'с'}, {'e', U'е'}, {'o', U'о'}, {'p', U'р'}, {'x', U'х'},
     {'y', U'у'}, {'A', U'А'}, {'B', U'В'}, {'C', U'С'}, {'E', U'Е'}, {'H', U'Н'},
     {'K', U'К'}, {'M', U'М'}, {'O', U'О'}, {'P', U'Р'}, {'T', U'Т'}, {'X', U'Х'}};
+
+}  // namespace
 
 char32_t Counterpart(char32_t c, bool toCyrillic) {
     for (const auto& [latin, cyrillic] : kLookalikes) {
@@ -74,8 +72,6 @@ char32_t Counterpart(char32_t c, bool toCyrillic) {
     }
     return 0;
 }
-
-}  // namespace
 
 std::u32string FixLookalikes(std::u32string_view text, bool toCyrillic) {
     std::u32string out(text);
@@ -113,29 +109,29 @@ std::u32string FixLookalikes(std::u32string_view text, bool toCyrillic) {
     return out;
 }
 
-std::vector<std::u32string> SplitWords(std::u32string_view text) {
-    std::vector<std::u32string> words;
-    std::u32string word;
-    for (const char32_t c : text) {
-        if (IsBlank(c)) {
-            if (!word.empty())
-                words.push_back(std::move(word));
-            word.clear();
-        } else {
-            word.push_back(c);
-        }
+std::vector<std::u32string_view> SplitWords(std::u32string_view text) {
+    std::vector<std::u32string_view> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsBlank(text[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !IsBlank(text[i]))
+            ++i;
+        if (i > start)
+            words.push_back(text.substr(start, i - start));
     }
-    if (!word.empty())
-        words.push_back(std::move(word));
     return words;
 }
 
-std::u32string JoinWords(const std::vector<std::u32string>& words) {
-    std::u32string text;
-    for (const auto& w : words) {
-        if (!text.empty())
-            text.push_back(' ');
-        text += w;
+std::vector<std::u32string_view> SplitLines(std::u32string_view text) {
+    std::vector<std::u32string_view> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::u32string_view::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
     }
-    return text;
+    return lines;
 }

@@ -31,15 +31,30 @@ char32_t FirstLetter(std::u32string_view text);
 // Runs of blanks become one space; none at either end.
 std::u32string CollapseBlanks(std::u32string_view text);
 
-// The words of a text, split at blanks; and words joined by one space.
-std::vector<std::u32string> SplitWords(std::u32string_view text);
-std::u32string JoinWords(const std::vector<std::u32string>& words);
+// The words of a text, split at blanks, as views into it.
+std::vector<std::u32string_view> SplitWords(std::u32string_view text);
+
+// Words joined by one space.
+template <class Word>
+std::u32string JoinWords(const std::vector<Word>& words) {
+    std::u32string text;
+    for (const auto& w : words) {
+        if (!text.empty())
+            text.push_back(' ');
+        text += w;
+    }
+    return text;
+}
+
+// The lines of a text, split at line feeds, without them.
+std::vector<std::u32string_view> SplitLines(std::u32string_view text);
 
 // The text without blanks at either end.
 std::u32string_view TrimBlanks(std::u32string_view text);
 
-// ASCII text as code points, for literals in the rules.
-std::u32string U32(std::string_view ascii_or_utf8);
+// The letter of the other script that looks the same as `c` (Cyrillic "а" for Latin "a" with
+// `toCyrillic`, and back); 0 when there is none.
+char32_t Counterpart(char32_t c, bool toCyrillic);
 
 // Letters typed in the wrong script inside a word ("cтол" with a Latin c, "тo" with a Latin o)
 // become the letter of the word's script. With `toCyrillic`, a lone Latin "c", "o", "a" or "y"

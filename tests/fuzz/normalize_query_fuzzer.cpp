@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
+#include "dictionary/query_normalizer.h"
 #include "tests/fuzz/fuzz_text.h"
-#include "window/query_normalizer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = FuzzText(data, size);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "dictionary/lookup.h"
 #include "phrase_store/content/content_builder.h"
 #include "phrase_store/phrase_table.h"
 #include "platform/application.h"
@@ -17,7 +18,6 @@
 #include "platform/code_page_1251.h"
 #include "tests/fuzz/fuzz_text.h"
 #include "tests/support/search_checks.h"
-#include "window/lookup.h"
 #include "window/main_form.h"
 
 namespace {

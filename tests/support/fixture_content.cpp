@@ -45,6 +45,13 @@ std::string Utf8(const PhraseString& phrase) {
     return Utf8(PhraseToText(phrase));
 }
 
+std::vector<std::string> Utf8Lines(const std::vector<std::u16string>& lines) {
+    std::vector<std::string> utf8;
+    for (const std::u16string& line : lines)
+        utf8.push_back(Utf8(line));
+    return utf8;
+}
+
 std::vector<unsigned char> MakeFixtureContent(const std::vector<FixturePair>& pairs) {
     std::vector<ContentPair> converted;
     for (const FixturePair& pair : pairs)

@@ -31,3 +31,4 @@ std::string Utf8(std::u16string_view text);
 std::string Cp1251(std::string_view utf8);
 PhraseString Phrase(std::string_view utf8);
 std::string Utf8(const PhraseString& phrase);
+std::vector<std::string> Utf8Lines(const std::vector<std::u16string>& lines);

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/lookup.h"
+#include "dictionary/search_state.h"
 #include "tests/support/fixture_content.h"
-#include "window/lookup.h"
-#include "window/search_state.h"
 
 struct Found {
     std::vector<std::string> results;

@@ -1,25 +1,22 @@
 #include "tests/support/search_checks.h"
 
-#include <QString>
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 
+#include "dictionary/query_history.h"
+#include "dictionary/search_state.h"
 #include "phrase_store/phrase_string.h"
 #include "phrase_store/phrase_table.h"
-#include "window/built_in_texts.h"
+#include "tests/support/history_checks.h"
+#include "tests/support/printable.h"
+#include "tests/support/result_box_texts.h"
 #include "window/main_form.h"
-#include "window/query_history.h"
-#include "window/search_state.h"
 
 namespace {
 
 using Lines = std::vector<std::u16string>;
 using RowField = PhraseString PhraseRow::*;
-
-constexpr std::u16string_view kEmptyKeyLine = u"ВВЕДИТЕ СЛОВО ДЛЯ ПЕРЕВОДА!";
 
 // One sorted half: its rows and the field it is sorted by.
 struct Half {
@@ -77,38 +74,12 @@ bool HasLongerKeyWithPrefix(const Half& half, std::string_view prefix, std::size
     return false;
 }
 
-struct FixedQuestion {
-    std::u16string question;
-    std::u16string answer;
-};
-
-const std::array<FixedQuestion, 5>& FixedQuestions() {
-    static const std::array<FixedQuestion, 5> questions = {{
-        {u"кто создал программу?", std::u16string(kAuthorName) + u"!"},
-        {u"кто автор?", std::u16string(kAuthorName) + u"!"},
-        {std::u16string(kAuthorName) + u"!", u"Да, он и создал эту замечательную программу!"},
-        {std::u16string(kAuthorName), u"автор и создатель Trelmondavix"},
-        {u"автор и создатель Trelmondavix", std::u16string(kAuthorName)},
-    }};
-    return questions;
-}
-
-const FixedQuestion* FixedQuestionOf(const PhraseString& key) {
-    for (const FixedQuestion& fixed : FixedQuestions()) {
+const FixedQuestionText* FixedQuestionOf(const PhraseString& key) {
+    for (const FixedQuestionText& fixed : kFixedQuestionTexts) {
         if (PhrasesEqual(key, PhraseFromText(fixed.question)))
             return &fixed;
     }
     return nullptr;
-}
-
-Lines NoTranslationNotice() {
-    return {u"NO TRANSLATION",
-            u"Please download the latest version at:",
-            std::u16string(kDownloadAddress),
-            u"",
-            u"ПЕРЕВОД НЕ НАЙДЕН",
-            u"попробуйте скачать последнюю версию словаря:",
-            std::u16string(kDownloadAddress)};
 }
 
 std::u16string_view Trimmed(std::u16string_view text) {
@@ -117,10 +88,6 @@ std::u16string_view Trimmed(std::u16string_view text) {
     while (!text.empty() && text.back() <= u' ')
         text.remove_suffix(1);
     return text;
-}
-
-PhraseString WithTo(std::string_view key) {
-    return PhraseFromBytes("to " + std::string(key));
 }
 
 // The translations of `key` in the order of the scans: the Russian-keyed half, the
@@ -133,8 +100,8 @@ Lines Translations(const PhraseString& key, const PhraseString& keyTo) {
         found.push_back(PhraseToText(row.Russian));
     for (const PhraseRow& row : EqualRows(EnglishHalf(), keyTo.View()))
         found.push_back(PhraseToText(row.Russian));
-    if (found.size() > static_cast<std::size_t>(kResultCapacity))
-        found.resize(kResultCapacity);
+    if (found.size() > static_cast<std::size_t>(kResultSlots))
+        found.resize(kResultSlots);
     return found;
 }
 
@@ -199,7 +166,7 @@ bool HistoryHolds(const PhraseString& phrase) {
 OutcomeCheck CheckSearchOutcome(std::u16string_view input, const Lines& lines) {
     const std::u16string_view trimmed = Trimmed(input);
     const PhraseString key = PhraseFromText(trimmed);
-    const PhraseString keyTo = WithTo(key.View().substr(0, kPhraseCapacity - 3));
+    const PhraseString keyTo = ToFormOf(key);
     OutcomeCheck check;
     Lines expected;
     bool recorded = false;  // whether the search must have recorded its query
@@ -214,7 +181,7 @@ OutcomeCheck CheckSearchOutcome(std::u16string_view input, const Lines& lines) {
     } else {
         expected = Translations(key, keyTo);
         check.outcome = SearchOutcome::Translations;
-        if (const FixedQuestion* fixed = FixedQuestionOf(key); fixed != nullptr) {
+        if (const FixedQuestionText* fixed = FixedQuestionOf(key); fixed != nullptr) {
             check.outcome = SearchOutcome::FixedAnswer;
             expected.push_back(u"");
             expected.push_back(fixed->answer);
@@ -243,60 +210,15 @@ OutcomeCheck CheckSearchOutcome(std::u16string_view input, const Lines& lines) {
     return check;
 }
 
-Lines HistoryLines() {
-    Lines lines;
-    for (int j = 1; j <= kHistorySize; ++j) {
-        if (History[j].length > 0)
-            lines.push_back(PhraseToText(History[j]));
-    }
-    return lines;
-}
-
 std::string CheckHistory() {
-    int firstUsed = kHistorySize + 1;
-    while (firstUsed > 1 && History[firstUsed - 1].length > 0)
-        --firstUsed;
-    for (int j = 1; j < firstUsed; ++j) {
-        if (History[j].length > 0)
-            return "history slot " + std::to_string(j) + " is used below a free slot";
-    }
-    for (int i = firstUsed; i <= kHistorySize; ++i) {
+    if (std::string fault = CheckHistoryShape(); !fault.empty())
+        return fault;
+    for (int i = 1; i <= kHistorySize; ++i) {
         const PhraseString& entry = History[i];
-        const PhraseString entryTo = WithTo(entry.View().substr(0, kPhraseCapacity - 3));
-        if (Translations(entry, entryTo).empty() && FixedQuestionOf(entry) == nullptr)
+        if (entry.length > 0 && Translations(entry, ToFormOf(entry)).empty() &&
+            FixedQuestionOf(entry) == nullptr)
             return "history slot " + std::to_string(i) + " holds a query that finds nothing: \"" +
                    Printable(PhraseToText(entry)) + "\"";
-        for (int j = i + 1; j <= kHistorySize; ++j) {
-            if (PhrasesEqual(entry, History[j]))
-                return "history slots " + std::to_string(i) + " and " + std::to_string(j) +
-                       " are equal: \"" + Printable(PhraseToText(entry)) + "\"";
-            if (PhrasesEqual(entryTo, History[j]))
-                return "history slot " + std::to_string(i) + " holds \"" +
-                       Printable(PhraseToText(entry)) + "\", newer than its \"to \" form in slot " +
-                       std::to_string(j);
-        }
-    }
-    return {};
-}
-
-void HistoryModel::Record(const PhraseString& key, const PhraseString& keyTo) {
-    for (const PhraseString& query : queries_) {
-        if (PhrasesEqual(query, key) || PhrasesEqual(query, keyTo))
-            return;
-    }
-    queries_.insert(queries_.begin(), key);
-    if (queries_.size() > static_cast<std::size_t>(kHistorySize))
-        queries_.pop_back();
-}
-
-std::string HistoryModel::Compare() const {
-    const int firstUsed = kHistorySize + 1 - static_cast<int>(queries_.size());
-    for (int j = 1; j <= kHistorySize; ++j) {
-        const PhraseString expected = j < firstUsed ? PhraseString{} : queries_[j - firstUsed];
-        if (!PhrasesEqual(History[j], expected))
-            return "history slot " + std::to_string(j) + " holds \"" +
-                   Printable(PhraseToText(History[j])) + "\" where \"" +
-                   Printable(PhraseToText(expected)) + "\" belongs";
     }
     return {};
 }
@@ -307,27 +229,4 @@ Lines MemoText() {
     for (int i = 0; i < memoLines.Count(); ++i)
         lines.push_back(memoLines[i]);
     return lines;
-}
-
-std::string Printable(std::u16string_view text, std::size_t limit) {
-    QString shown;
-    for (std::size_t i = 0; i < text.size() && i < limit; ++i) {
-        const char16_t unit = text[i];
-        const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() &&
-                          text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-        if (pair) {
-            shown += QChar(unit);
-            shown += QChar(text[++i]);
-        } else if (unit < 0x20 || (unit >= 0xD800 && unit <= 0xDFFF) || unit == 0xFFFF) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(unit));
-            shown += QLatin1String(escaped);
-        } else {
-            shown += QChar(unit);
-        }
-    }
-    std::string utf8 = shown.toStdString();
-    if (text.size() > limit)
-        utf8 += "... (" + std::to_string(text.size()) + " units)";
-    return utf8;
 }

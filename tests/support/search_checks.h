@@ -27,29 +27,9 @@ struct OutcomeCheck {
 OutcomeCheck CheckSearchOutcome(std::u16string_view input,
                                 const std::vector<std::u16string>& lines);
 
-// The lines "History" lists: the used entries, newest first.
-std::vector<std::u16string> HistoryLines();
-
-// The used entries fill slots k+1 to 9 with no gap; no two are equal; each is a query that
-// finds a translation or a fixed question; and no entry X is newer than an entry "to " + X,
-// since a query whose "to " form is held is not recorded.
+// The history's shape (CheckHistoryShape), and each entry a query that finds a translation or
+// a fixed question.
 std::string CheckHistory();
-
-// The history as a list, newest first, to hold the slots against: a query that found something
-// goes in front unless it or its "to " form is held already, and the tenth query drops out.
-class HistoryModel {
-  public:
-    // After a search of `key` that found something; `keyTo` is "to " and the key.
-    void Record(const PhraseString& key, const PhraseString& keyTo);
-    // The empty text when the used slots hold the model's queries, the newest in the lowest.
-    std::string Compare() const;
-
-  private:
-    std::vector<PhraseString> queries_;
-};
 
 // Memo1's lines.
 std::vector<std::u16string> MemoText();
-
-// UTF-8 for messages, cut after `limit` units with "...".
-std::string Printable(std::u16string_view text, std::size_t limit = 80);

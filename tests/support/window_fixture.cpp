@@ -8,12 +8,13 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "dictionary/lookup.h"
+#include "dictionary/query_history.h"
+#include "dictionary/search_state.h"
 #include "platform/form.h"
+#include "tests/support/search_checks.h"
 #include "trainer/training_state.h"
 #include "window/input_box.h"
-#include "window/lookup.h"
-#include "window/query_history.h"
-#include "window/search_state.h"
 
 void ResetProgramState() {
     SearchKey = {};
@@ -54,14 +55,6 @@ QString TypedText(int qtKey, Qt::KeyboardModifiers modifiers) {
         return {};
     const QChar ch(qtKey);
     return modifiers.testFlag(Qt::ShiftModifier) ? ch.toUpper() : ch.toLower();
-}
-
-std::int32_t FixedRandom::Random(std::int32_t n) {
-    if (queued_.empty() || n <= 0)
-        return 0;
-    const std::int32_t value = queued_.front();
-    queued_.pop_front();
-    return (value % n + n) % n;
 }
 
 void WindowTest::SetUp() {
@@ -127,11 +120,7 @@ void WindowTest::DoubleClickLine(platform::Memo* memo, int line) {
 }
 
 std::vector<std::string> WindowTest::MemoLines() {
-    std::vector<std::string> lines;
-    const platform::MemoLines& memoLines = Form1->Memo1->Lines();
-    for (int i = 0; i < memoLines.Count(); ++i)
-        lines.push_back(Utf8(memoLines[i]));
-    return lines;
+    return Utf8Lines(MemoText());
 }
 
 std::string WindowTest::Text(const platform::Edit* edit) {

@@ -8,32 +8,24 @@
 #include <QString>
 #include <QWidget>
 #include <Qt>
-#include <cstdint>
-#include <deque>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/controls.h"
-#include "platform/random.h"
 #include "tests/support/fixture_content.h"
+#include "tests/support/scripted_random.h"
 #include "window/main_form.h"
 
-// A generator for tests: Random(n) returns the queued values in order (each taken modulo n),
-// then 0.
-class FixedRandom : public platform::RandomGenerator {
-  public:
-    void Queue(std::int32_t value) { queued_.push_back(value); }
-
-    void Randomize() override { ++reseeds; }
-    std::int32_t Random(std::int32_t n) override;
-
-    int reseeds = 0;
-
-  private:
-    std::deque<std::int32_t> queued_;
-};
+// The names of the controls each screen shows.
+inline const std::set<std::string> kFirstStartScreen = {"Button1", "Button2", "Button3",
+                                                        "ImageDorvel", "Label7"};
+inline const std::set<std::string> kDictionaryScreen = {"Memo1",   "Label1",  "Edit1",   "Button4",
+                                                        "Button7", "Button8", "Button9", "BitBtn1"};
+inline const std::set<std::string> kTrainingScreen = {"BitBtn1", "Label2", "Label3",  "Edit2",
+                                                      "Label4",  "Label5", "Button5", "Button6"};
+inline const std::set<std::string> kStartAfterBack = {"Button1", "Button2", "Button3"};
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -73,7 +65,8 @@ class WindowTest : public ::testing::Test {
     // The names of the controls shown now.
     static std::set<std::string> VisibleControls();
 
-    FixedRandom random;
+    // The trainer's generator: a test queues the rows its questions draw.
+    ScriptedRandom random;
 };
 
 // The text a key types, as the X11 platform gives it: "\r" for Return and Enter, "\x1b" for

@@ -1,11 +1,11 @@
-#include "window/lookup.h"
+#include "dictionary/lookup.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
+#include "dictionary/search_state.h"
 #include "phrase_store/phrase_table.h"
-#include "window/search_state.h"
 
 std::array<BucketRange, kByteValues> RussianBucketRanges;
 std::array<BucketRange, kByteValues> EnglishBucketRanges;
@@ -27,7 +27,7 @@ PhraseString CutCopy(const PhraseString& source, int keep) {
 }
 
 void AddResult(const PhraseString& translation) {
-    if (ResultCount >= kResultCapacity)
+    if (ResultCount >= kResultSlots)
         return;
     ++ResultCount;
     CopyPhrase(Results[ResultCount], translation);

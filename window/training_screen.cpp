@@ -6,6 +6,7 @@
 #include "trainer/question.h"
 #include "trainer/training_state.h"
 #include "window/main_form.h"
+#include "window/screens.h"
 
 namespace {
 
@@ -15,23 +16,10 @@ constexpr std::u16string_view kRussianEnglishPrompt = u"In English it is:";
 // What both training buttons do before the question: the training screen, with the focus in
 // the answer box, the last verdict gone and the direction's prompt.
 void ShowTrainingScreen(TForm1& form, std::u16string_view prompt) {
-    form.ImageDorvel->Hide();
-    form.Button1->Hide();
-    form.Button2->Hide();
-    form.Button3->Hide();
-    form.Button4->Hide();
-    form.Button9->Hide();
-    form.Label1->Hide();
-    form.Edit1->Hide();
+    HideControls(StartScreenControls(form));
+    HideControls(DictionaryControlsHiddenForTraining(form));
     form.Release(form.Label7);
-    form.BitBtn1->Show();
-    form.Label2->Show();
-    form.Label3->Show();
-    form.Edit2->Show();
-    form.Label4->Show();
-    form.Label5->Show();
-    form.Button5->Show();
-    form.Button6->Show();
+    ShowControls(TrainingScreenControls(form));
     form.Edit2->SetFocus();
     form.Label4->SetText(u"");
     form.Label5->SetText(u"");

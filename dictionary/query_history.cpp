@@ -1,6 +1,6 @@
-#include "window/query_history.h"
+#include "dictionary/query_history.h"
 
-#include "window/search_state.h"
+#include "dictionary/search_state.h"
 
 std::array<PhraseString, kHistorySize + 1> History;
 std::uint8_t HistoryHit = 0;

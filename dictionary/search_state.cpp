@@ -1,8 +1,8 @@
-#include "window/search_state.h"
+#include "dictionary/search_state.h"
 
 PhraseString SearchKey;
 PhraseString SearchKeyTo;
-std::array<PhraseString, kResultCapacity + 1> Results;
+std::array<PhraseString, kResultSlots + 1> Results;
 std::int32_t ResultCount = 0;
 std::array<PhraseString, kVariantCapacity + 1> Variants;
 std::int32_t VariantCount = 0;

@@ -8,13 +8,12 @@
 
 #include "phrase_store/phrase_string.h"
 
-inline constexpr std::int32_t kResultCapacity = 1000;
 inline constexpr std::int32_t kVariantCapacity = 9;
 
 extern PhraseString SearchKey;
 extern PhraseString SearchKeyTo;
 // Slots numbered from 1; slot 0 is never used.
-extern std::array<PhraseString, kResultCapacity + 1> Results;
+extern std::array<PhraseString, kResultSlots + 1> Results;
 extern std::int32_t ResultCount;
 extern std::array<PhraseString, kVariantCapacity + 1> Variants;
 extern std::int32_t VariantCount;
