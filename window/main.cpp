@@ -1,12 +1,12 @@
 // The program entry: prepares the application, names it, creates the window (which fills the
 // phrase table before it is first shown) and runs the event loop until the window closes.
 
+#include "dictionary/lookup.h"
 #include "phrase_store/embedded_content.h"
 #include "phrase_store/phrase_table.h"
 #include "platform/application.h"
 #include "platform/clock_random.h"
 #include "platform/memory.h"
-#include "window/lookup.h"
 #include "window/main_form.h"
 
 int main() {
