@@ -33,18 +33,39 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
 # Times are $EPOCHREALTIME without its decimal separator: microseconds, read without starting a
 # process.
-deadline=$((${EPOCHREALTIME//[^0-9]/} + timeout_ms * 1000))
-until grep -q '^[0-9]' "$scratch/display" 2>/dev/null; do
-    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(tail -n 5 "$scratch/xvfb.log")"
-    ((${EPOCHREALTIME//[^0-9]/} < deadline)) || fail "Xvfb did not start within ${timeout_ms} ms"
-    sleep 0.01
+
+# Starts Xvfb on display $1; true once it accepts clients (it writes the number to fd 3 then),
+# false when it exits first, which it does when the display is taken.
+start_xvfb() {
+    : >"$scratch/display"
+    Xvfb ":$1" -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$scratch/display" \
+        2>"$scratch/xvfb.log" &
+    xvfb=$!
+    local deadline=$((${EPOCHREALTIME//[^0-9]/} + timeout_ms * 1000))
+    until grep -q '^[0-9]' "$scratch/display"; do
+        if ! kill -0 "$xvfb" 2>/dev/null; then
+            xvfb=
+            return 1
+        fi
+        ((${EPOCHREALTIME//[^0-9]/} < deadline)) || fail "Xvfb did not start within ${timeout_ms} ms"
+        sleep 0.01
+    done
+}
+
+# A free display away from the low numbers that others tend to fix: the first from a random
+# start that has neither a lock file nor a socket, and on which Xvfb then starts.
+display=$((100 + RANDOM % 800))
+for ((tries = 0; ; ++tries)); do
+    ((tries < 20)) || fail "Xvfb did not start: $(tail -n 5 "$scratch/xvfb.log" 2>/dev/null)"
+    if [[ ! -e /tmp/.X$display-lock && ! -e /tmp/.X11-unix/X$display ]] &&
+        start_xvfb "$display"; then
+        break
+    fi
+    display=$((display + 1))
 done
-export DISPLAY=:$(head -n 1 "$scratch/display")
+export DISPLAY=:$display
 
 # Starts an executable, waits for its window and adds the milliseconds that took to the array
 # named by $3, then its resident memory to the one named by $4, and ends it.
