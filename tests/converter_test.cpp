@@ -222,6 +222,44 @@ const EntryCase kEntries[] = {
      "_геол.\n"
      "   geology геология\n",
      {}},
+    {"lettered_senses_of_each_phrase",
+     "little\n"
+     "   [↗lɪtl]\n"
+     "   1. _a. (less, lesser - least)\n"
+     "      1) маленький; небольшой; little finger мизинец; little toe мизинец (на\n"
+     "      ноге); little ones\n"
+     "         а) дети;\n"
+     "         б) детёныши; the little people\n"
+     "         а) дети;\n"
+     "         б) эльфы; little ways маленькие, смешные слабости\n",
+     {{"little", "маленький"},
+      {"little", "небольшой"},
+      {"little finger", "мизинец"},
+      {"little toe", "мизинец (на ноге)"},
+      {"little toe", "мизинец"},
+      {"little ones", "дети"},
+      {"little ones", "детеныши"},
+      {"the little people", "дети"},
+      {"the little people", "эльфы"},
+      {"little ways", "маленькие слабости"},
+      {"little ways", "смешные слабости"}}},
+    {"see_also_reference_removed",
+     "curb\n"
+     "   [kɜ:b]\n"
+     "   1. _n.\n"
+     "      1) подгубный ремень или цепочка, \"цепка\" (уздечки)\n"
+     "      2) узда; обуздание\n"
+     "      3) твёрдая опухоль на ноге у лошади\n"
+     "      4) бордюрный камень; обочина (тротуара; см. тж. kerb)\n",
+     {{"curb", "подгубный ремень или цепочка"},
+      {"curb", "\"цепка\" (уздечки)"},
+      {"curb", "\"цепка\""},
+      {"curb", "узда"},
+      {"curb", "обуздание"},
+      {"curb", "твердая опухоль на ноге у лошади"},
+      {"curb", "бордюрный камень"},
+      {"curb", "обочина (тротуара)"},
+      {"curb", "обочина"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
@@ -277,6 +315,263 @@ const EntryCase kEntries[] = {
      "   1. _n.\n"
      "      1) каштан (тж. Spanish или Sweet chestnut)\n",
      {{"chestnut", "каштан"}, {"Spanish chestnut", "каштан"}, {"Sweet chestnut", "каштан"}}},
+
+    {"english_phrases_joined_by_or",
+     "yours\n"
+     "   [jɘ:z] _pron. _poss. (абсолютная форма; не употр. атрибутивно; ср. your)\n"
+     "ваш; твой; this book is yours эта книга ваша; I saw a friend of yours я\n"
+     "видел вашего друга; you and yours вы и ваши (родные); yours sincerely или\n"
+     "sincerely yours с искренним уважением (в письме); yours of the 7th ваше\n"
+     "письмо от 7-го числа\n",
+     {{"yours", "ваш"},
+      {"yours", "твой"},
+      {"this book is yours", "эта книга ваша"},
+      {"I saw a friend of yours", "я видел вашего друга"},
+      {"you and yours", "вы и ваши (родные)"},
+      {"you and yours", "вы и ваши"},
+      {"yours sincerely", "с искренним уважением (в письме)"},
+      {"yours sincerely", "с искренним уважением"},
+      {"sincerely yours", "с искренним уважением (в письме)"},
+      {"sincerely yours", "с искренним уважением"},
+      {"yours of the 7th", "ваше письмо от 7-го числа"}}},
+    {"alternative_from_the_word_it_repeats",
+     "bald\n"
+     "   [bɘ:ld] _a.\n"
+     "   1) лысый; плешивый; as bald as an egg (или as a billiard ball, as a coot)\n"
+     "   голый как колено, совершенно лысый\n",
+     {{"bald", "лысый"},
+      {"bald", "плешивый"},
+      {"as bald as an egg", "голый как колено"},
+      {"as bald as an egg", "совершенно лысый"},
+      {"as bald as a billiard ball", "голый как колено"},
+      {"as bald as a billiard ball", "совершенно лысый"},
+      {"as bald as a coot", "голый как колено"},
+      {"as bald as a coot", "совершенно лысый"}}},
+    {"alternative_article_for_article",
+     "deaf\n"
+     "   [dɛf] _a.\n"
+     "   1) глухой, глуховатый, тугой на ухо; deaf of an ear, deaf in one ear глухой\n"
+     "   на одно ухо\n"
+     "   2) глухой, отказывающийся слушать; he was deaf to our advice он не\n"
+     "   послушался нашего совета; to turn a deaf ear to smb., smth. не слушать\n"
+     "   кого-л., пропускать мимо ушей; не обращать внимания на что-л.; deaf as\n"
+     "   an adder adder (или a beetle, a stone, a post) глухая тетеря\n",
+     {{"deaf", "глухой"},
+      {"deaf", "глуховатый"},
+      {"deaf", "тугой на ухо"},
+      {"deaf of an ear", "глухой на одно ухо"},
+      {"deaf in one ear", "глухой на одно ухо"},
+      {"deaf", "отказывающийся слушать"},
+      {"he was deaf to our advice", "он не послушался нашего совета"},
+      {"to turn a deaf ear to smb., smth.", "не слушать кого-л."},
+      {"to turn a deaf ear to smb., smth.", "пропускать мимо ушей"},
+      {"to turn a deaf ear to smb., smth.", "не обращать внимания на что-л."},
+      {"deaf as an adder adder", "глухая тетеря"},
+      {"deaf as a beetle", "глухая тетеря"},
+      {"deaf as a stone", "глухая тетеря"},
+      {"deaf as a post", "глухая тетеря"}}},
+    {"alternative_ones_for_oneself",
+     "possess\n"
+     "   [pɜ↗zɛs] _v.\n"
+     "   1) обладать, владеть; to be possessed of smth. обладать чем-л.; every human\n"
+     "   being possessed of reason всякий разумный человек; to possess oneself of\n"
+     "   smth. овладеть чем-л.; to possess oneself (или one's soul, one's mind)\n"
+     "   владеть собой; запастись терпением\n",
+     {{"to possess", "обладать"},
+      {"to possess", "владеть"},
+      {"to be possessed of smth.", "обладать чем-л."},
+      {"every human being possessed of reason", "всякий разумный человек"},
+      {"to possess oneself of smth.", "овладеть чем-л."},
+      {"to possess oneself", "владеть собой"},
+      {"to possess one's soul", "владеть собой"},
+      {"to possess one's mind", "владеть собой"},
+      {"to possess oneself", "запастись терпением"},
+      {"to possess one's soul", "запастись терпением"},
+      {"to possess one's mind", "запастись терпением"}}},
+    {"alternative_longer_than_the_phrase",
+     "stack\n"
+     "   [stæk]\n"
+     "   1. _n.\n"
+     "      1) стог, скирда, омёт\n"
+     "      2) куча, груда; stack of wood штабель дров; поленница; stack of papers\n"
+     "      куча бумаг\n"
+     "      3) _разг. масса, множество; stacks (или a whole stack) of work масса\n"
+     "      работы; stack of bones _ам. _жарг. измождённый человек; \"скелет\",\n"
+     "      кожа да кости\n",
+     {{"stack", "стог"},
+      {"stack", "скирда"},
+      {"stack", "омет"},
+      {"stack", "куча"},
+      {"stack", "груда"},
+      {"stack of wood", "штабель дров"},
+      {"stack of wood", "поленница"},
+      {"stack of papers", "куча бумаг"},
+      {"stack", "масса"},
+      {"stack", "множество"},
+      {"stacks of work", "масса работы"},
+      {"a whole stack of work", "масса работы"},
+      {"stack of bones", "изможденный человек"},
+      {"stack of bones", "\"скелет\""},
+      {"stack of bones", "кожа да кости"}}},
+    {"group_parallel_to_the_translations",
+     "wheat\n"
+     "   [wi:t] _n. пшеница; winter (summer) wheat озимая (яровая) пшеница\n",
+     {{"wheat", "пшеница"}, {"winter wheat", "озимая пшеница"}}},
+    {"optional_word",
+     "deranged\n"
+     "   [dɪ↗rɛɪndʒd]\n"
+     "   1. _p-p. от derange\n"
+     "   \n"
+     "      1) ненормальный, сумасшедший; to be (mentally) deranged сойти с ума,\n"
+     "      быть сумасшедшим\n",
+     {{"deranged", "ненормальный"},
+      {"deranged", "сумасшедший"},
+      {"to be deranged", "сойти с ума"},
+      {"to be deranged", "быть сумасшедшим"},
+      {"to be mentally deranged", "сойти с ума"},
+      {"to be mentally deranged", "быть сумасшедшим"}}},
+    {"group_of_three_words_left_out",
+     "preservation\n"
+     "   [↘prɛzɜ:↗vɛɪʃɜn] _n.\n"
+     "   1) сохранение; предохранение\n"
+     "   2) сохранность; in (a state of) fair preservation хорошо сохранившийся\n",
+     {{"preservation", "сохранение"},
+      {"preservation", "предохранение"},
+      {"preservation", "сохранность"},
+      {"in fair preservation", "хорошо сохранившийся"}}},
+    {"optional_ending_of_a_word",
+     "Epsom\n"
+     "   [↗ɛpsɜm] _n. Эпсом (место скачек и самые скачки); Epsom salt(s) английская\n"
+     "(или горькая) соль\n",
+     {{"Epsom", "Эпсом (место скачек и самые скачки)"},
+      {"Epsom", "Эпсом"},
+      {"Epsom salt", "английская соль"},
+      {"Epsom salt", "горькая соль"},
+      {"Epsom salts", "английская соль"},
+      {"Epsom salts", "горькая соль"}}},
+    {"comma_after_an_exclamation_divides",
+     "fie\n"
+     "   [faɪ] _interj. фу!; тьфу!; fie upon you!, fie, for shame! стыдно!\n",
+     {{"fie", "фу!"},
+      {"fie", "тьфу!"},
+      {"fie upon you!", "стыдно!"},
+      {"fie, for shame!", "стыдно!"}}},
+    {"comma_after_a_question_divides",
+     "fault\n"
+     "   [fɘ:lt]\n"
+     "   1. _n.\n"
+     "      1) недостаток, дефект; to find fault with smb., smth.\n"
+     "         а) придираться к кому-л., к чему-л.; бранить кого-л.;\n"
+     "         б) жаловаться на что-л.\n"
+     "      2) промах, ошибка; to be at fault ошибаться {см. тж. 5}\n"
+     "      3) проступок, вина; in fault виноватый; whose fault is it?, who is in\n"
+     "      fault? кто виноват?; through no fault of mine не по моей вине\n",
+     {{"fault", "недостаток"},
+      {"fault", "дефект"},
+      {"to find fault with smb., smth.", "придираться к кому-л."},
+      {"to find fault with smb., smth.", "придираться к чему-л."},
+      {"to find fault with smb., smth.", "бранить кого-л."},
+      {"to find fault with smb., smth.", "жаловаться на что-л."},
+      {"fault", "промах"},
+      {"fault", "ошибка"},
+      {"to be at fault", "ошибаться"},
+      {"fault", "проступок"},
+      {"fault", "вина"},
+      {"in fault", "виноватый"},
+      {"whose fault is it?", "кто виноват?"},
+      {"who is in fault?", "кто виноват?"},
+      {"through no fault of mine", "не по моей вине"}}},
+    {"phrases_that_begin_alike",
+     "ashore\n"
+     "   [ɜ↗ʃɘ:] _adv.\n"
+     "   1) к берегу, на берег; to come ashore, to go ashore сходить на берег; to\n"
+     "   run ashore, to be driven ashore наскочить на мель\n",
+     {{"ashore", "к берегу"},
+      {"ashore", "на берег"},
+      {"to come ashore", "сходить на берег"},
+      {"to go ashore", "сходить на берег"},
+      {"to run ashore", "наскочить на мель"},
+      {"to be driven ashore", "наскочить на мель"}}},
+    {"dash_before_the_translation",
+     "stroke\n"
+     "   [strɜʊk]\n"
+     "   1. _n.\n"
+     "      1) удар; a finishing stroke -\n"
+     "         а) удар, сражающий противника;\n"
+     "         б) решающий довод; {см. тж. stroke 6}\n"
+     "      2) _мед. удар, паралич; heat stroke - тепловой удар; he had a stroke - у\n"
+     "      него был удар\n",
+     {{"stroke", "удар"},
+      {"a finishing stroke", "удар, сражающий противника"},
+      {"a finishing stroke", "решающий довод"},
+      {"stroke", "паралич"},
+      {"heat stroke", "тепловой удар"},
+      {"he had a stroke", "у него был удар"}}},
+    {"comma_before_the_phrase",
+     "distrait\n"
+     "   [dɪs↗trɛɪ] _m., distraite [dɪs↗trɛɪt] _f. _a. _фр. рассеянный,\n"
+     "невнимательный\n",
+     {{"distraite", "рассеянный"}, {"distraite", "невнимательный"}}},
+    {"initial_with_what_follows_it",
+     "forty\n"
+     "   [↗fɘ:tɪ]\n"
+     "   1. _n-card. сорок; forty-one сорок один; forty-two сорок два и т.д.; forty\n"
+     "   winks короткий (послеобеденный) сон; the F.-five якобитское восстание\n"
+     "   1745 г.\n",
+     {{"forty", "сорок"},
+      {"forty-one", "сорок один"},
+      {"forty-two", "сорок два и т.д."},
+      {"forty winks", "короткий (послеобеденный) сон"},
+      {"the Forty-five", "якобитское восстание 1745 г."}}},
+    {"initial_of_a_hyphened_headword",
+     "Un-American\n"
+     "   [↗ʌnɜ↗mɛrɪkɜn] _a.\n"
+     "   1) чуждый американским обычаям или понятиям\n"
+     "   2) _ам. антиамериканский; U. Activities Committee комиссия по расследованию\n"
+     "   антиамериканской деятельности\n",
+     {{"Un-American", "чуждый американским обычаям или понятиям"},
+      {"Un-American", "антиамериканский"},
+      {"Un-American Activities Committee",
+       "комиссия по расследованию антиамериканской деятельности"}}},
+    {"no_initial_for_a_headword_of_two_words",
+     "blue ribbon\n"
+     "   [↗blʊ:↗rɪbɜn] _n.\n"
+     "   1) орденская лента (особ. ордена Подвязки)\n"
+     "   2) отличие; высокая награда\n"
+     "   3) значок члена общества трезвенников\n"
+     "   4) _attr. B. R. Army общество трезвенников\n",
+     {{"blue ribbon", "орденская лента"},
+      {"blue ribbon", "отличие"},
+      {"blue ribbon", "высокая награда"},
+      {"blue ribbon", "значок члена общества трезвенников"},
+      {"B. R. Army", "общество трезвенников"}}},
+    {"no_initial_for_a_headword_of_one_letter",
+     "U\n"
+     "   u [jʊ:] _n. (_pl. Us, U's [jʊ:z]) 21-я буква англ. алфавита; U. P. _жарг.\n"
+     "см. up 1; it's all U. P. всё кончено, всё пропало\n",
+     {{"u", "21-я буква англ. алфавита"}, {"it's all U. P.", "все кончено, все пропало"}}},
+    {"no_initial_in_small_letters",
+     "versus\n"
+     "   [↗vɜ:sɜs] _лат. _prep.\n"
+     "   1) (обыкн. _сокр. v.) _юр. _спорт. против; Smith v. Robinson дело,\n"
+     "   возбуждённое Смитом против Робинсона; Lancashire v. Yorkshire матч между\n"
+     "   командами Ланкашира и Йоркшира\n",
+     {{"versus", "против"},
+      {"Smith v. Robinson", "дело, возбужденное Смитом против Робинсона"},
+      {"Lancashire v. Yorkshire", "матч между командами Ланкашира и Йоркшира"}}},
+    {"headword_with_no_particle_is_no_phrasal_verb",
+     "dang\n"
+     "   [dæŋ] _v. dang it! чёрт побери!\n",
+     {{"dang it!", "черт побери!"}}},
+    {"alternative_with_a_comma_after_it_gives_no_phrase",
+     "rumour\n"
+     "   [↗rʊ:mɜ]\n"
+     "   1. _n. слух, молва, толки; rumours are about (или afloat), rumour has it\n"
+     "   (that) ходят слухи; there is a rumour говорят\n",
+     {{"rumour", "слух"},
+      {"rumour", "молва"},
+      {"rumour", "толки"},
+      {"there is a rumour", "говорят"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",

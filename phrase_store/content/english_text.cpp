@@ -8,53 +8,13 @@
 namespace {
 
 using Words = std::vector<std::u32string>;
+// The phrases of an English part as they are built, word by word.
+using Variants = std::vector<Words>;
 
-// The words of a text as strings of their own, for phrases built word by word.
+// The words of a text as strings of their own.
 Words WordsOf(std::u32string_view text) {
     const std::vector<std::u32string_view> words = SplitWords(text);
     return Words(words.begin(), words.end());
-}
-
-constexpr std::size_t kMaxForms = 8;
-
-char32_t ToLower(char32_t c) {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A' + 'a';
-    if (c >= U'А' && c <= U'Я')
-        return c - U'А' + U'а';
-    return c;
-}
-
-std::u32string Lower(std::u32string_view text) {
-    std::u32string out(text);
-    for (char32_t& c : out)
-        c = ToLower(c);
-    return out;
-}
-
-// The headword with its first letter in capitals, for "H." under "house".
-std::u32string Capitalised(std::u32string_view headword) {
-    std::u32string out(headword);
-    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z')
-        out[0] = out[0] - 'a' + 'A';
-    return out;
-}
-
-// "H." or "H.'s" standing for the headword.
-std::u32string ExpandInitial(const std::u32string& word, std::u32string_view headword) {
-    if (headword.size() < 2 || word.size() < 2 || word[1] != '.')
-        return word;
-    if (std::any_of(headword.begin(), headword.end(),
-                    [](char32_t c) { return !IsLatin(c) && c != '-'; })) {
-        return word;
-    }
-    const char32_t initial = Capitalised(headword)[0];
-    if (word[0] != initial)
-        return word;
-    const std::u32string_view rest = std::u32string_view(word).substr(2);
-    if (!rest.empty() && rest != U"'s" && rest != U"," && rest != U"!" && rest != U"?")
-        return word;
-    return Capitalised(headword) + std::u32string(rest);
 }
 
 bool IsParticle(std::u32string_view word) {
@@ -72,26 +32,185 @@ bool IsParticle(std::u32string_view word) {
     return std::find(std::begin(particles), std::end(particles), word) != std::end(particles);
 }
 
-// Strips what joins an example to its translation or ends a clause.
+// The rules for the words of a part, one group or word at a time.
+
+// True when an alternative that begins with `first` takes the place of the phrase from `word` on:
+// the same word ("to dress down (или to trim)"), an article for an article ("a fit (или an
+// attack)"), "one's" for "oneself" ("to possess oneself (или one's soul)").
+bool AlternativeStartsAt(std::u32string_view word, std::u32string_view first) {
+    const auto article = [](std::u32string_view w) { return w == U"a" || w == U"an"; };
+    return word == first || (article(word) && article(first)) ||
+           (word == U"oneself" && first == U"one's");
+}
+
+// How many words of the phrase an alternative leaves before it: those before the last word it
+// starts at, else all but as many as it has ("a hard (или severe) winter"), or none when it has
+// more ("beyond (или out of) measure").
+std::size_t WordsBeforeAlternative(const Words& phrase, const Words& alternative) {
+    for (std::size_t p = phrase.size(); p-- > 0;) {
+        if (AlternativeStartsAt(phrase[p], alternative.front()))
+            return p;
+    }
+    return phrase.size() > alternative.size() ? phrase.size() - alternative.size() : 0;
+}
+
+// "to go (или to run, to strike)": each alternative makes a further phrase of every phrase so far.
+void AddAlternatives(Variants& variants, std::u32string_view choices) {
+    Variants more;
+    for (const std::u32string& choice : SplitOutside(choices, ',')) {
+        const Words alternative = WordsOf(choice);
+        if (alternative.empty())
+            continue;
+        for (const Words& v : variants) {
+            Words changed(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(
+                                                     WordsBeforeAlternative(v, alternative)));
+            changed.insert(changed.end(), alternative.begin(), alternative.end());
+            more.push_back(std::move(changed));
+        }
+    }
+    variants.insert(variants.end(), more.begin(), more.end());
+}
+
+// "to tie oneself (up) in a knot": one or two optional words give every phrase with and without
+// them; a longer group is a comment and is left out.
+void AddOptionalWords(Variants& variants, std::u32string_view inside) {
+    const Words optional = WordsOf(inside);
+    if (optional.empty() || optional.size() > 2)
+        return;
+    const std::size_t count = variants.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Words with = variants[i];
+        with.insert(with.end(), optional.begin(), optional.end());
+        variants.push_back(std::move(with));
+    }
+}
+
+// "Epsom salt(s)": a word with an optional ending, written without and with it. False when the
+// group holds Russian, as "(или afloat)," does with the comma after it: then the part is no
+// phrase.
+bool AddOptionalEnding(Variants& variants, const std::u32string& token, std::size_t open) {
+    const std::size_t close = token.find(')', open);
+    const std::u32string inside = token.substr(open + 1, close - open - 1);
+    if (ContainsCyrillic(inside))
+        return false;
+    const std::u32string without = token.substr(0, open) + token.substr(close + 1);
+    const std::u32string with = token.substr(0, open) + inside + token.substr(close + 1);
+    const std::size_t count = variants.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Words other = variants[i];
+        variants[i].push_back(without);
+        other.push_back(with);
+        variants.push_back(std::move(other));
+    }
+    return true;
+}
+
+// The headword with its first letter in capitals.
+std::u32string Capitalised(std::u32string_view headword) {
+    std::u32string out(headword);
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z')
+        out[0] = out[0] - 'a' + 'A';
+    return out;
+}
+
+// "tropic of C." under "cancer", "K.'s English" under "king": the capital with a full stop stands
+// for a headword of one word, of two letters or more.
+std::u32string ExpandInitial(const std::u32string& word, std::u32string_view headword) {
+    if (headword.size() < 2 || word.size() < 2 || word[1] != '.')
+        return word;
+    if (std::any_of(headword.begin(), headword.end(),
+                    [](char32_t c) { return !IsLatin(c) && c != '-'; })) {
+        return word;
+    }
+    if (word[0] != Capitalised(headword)[0])
+        return word;
+    return Capitalised(headword) + word.substr(2);
+}
+
+// The phrases the words and groups of the part stand for, in order; none when a word holds a
+// Russian ending. `leftOutParallel` is set when a group was left out for the translation's own.
+Variants ReadWords(std::u32string_view part, std::u32string_view headword, bool translationHasGroup,
+                   bool& leftOutParallel) {
+    Variants variants(1);
+    for (const std::u32string& token : OuterTokens(part)) {
+        const std::size_t open = token.find('(');
+        if (open == 0 && token.back() == ')') {
+            const std::u32string_view inside =
+                TrimBlanks(std::u32string_view(token).substr(1, token.size() - 2));
+            if (inside.starts_with(U"или ")) {
+                AddAlternatives(variants, inside.substr(4));
+            } else if (translationHasGroup) {
+                // "a few days (books) несколько дней (книг)": the group runs parallel to the
+                // translation's own.
+                leftOutParallel = true;
+            } else {
+                AddOptionalWords(variants, inside);
+            }
+        } else if (open != std::u32string::npos) {
+            if (!AddOptionalEnding(variants, token, open))
+                return {};
+        } else {
+            for (Words& v : variants)
+                v.push_back(ExpandInitial(token, headword));
+        }
+    }
+    return variants;
+}
+
+// The rules for a phrase whose words are read.
+
+// Strips what joins an example to its translation or ends a clause: a dash ("a finishing stroke
+// -", but not the hyphen of "broad-"), a comma.
 std::u32string TidyEnglish(std::u32string_view text) {
     text = TrimBlanks(text);
-    while (!text.empty() && (text.back() == '-' || text.back() == ':' || text.back() == ',' ||
-                             text.back() == ';' || IsBlank(text.back()))) {
+    while (!text.empty() && (text.back() == '-' || text.back() == ',' || IsBlank(text.back()))) {
         if (text.back() == '-' && text.size() > 1 && !IsBlank(text[text.size() - 2]))
-            break;  // "com-"
+            break;
         text.remove_suffix(1);
     }
-    while (!text.empty() && (text.front() == ',' || text.front() == ':' || IsBlank(text.front()))) {
+    while (!text.empty() && (text.front() == ',' || IsBlank(text.front())))
         text.remove_prefix(1);
-    }
     return CollapseBlanks(text);
 }
 
-void AddUnique(std::vector<std::u32string>& forms, std::u32string form) {
-    if (form.empty())
-        return;
-    if (std::find(forms.begin(), forms.end(), form) == forms.end())
-        forms.push_back(std::move(form));
+// "well, what of it?, so what?": a comma after a question or an exclamation divides two phrases.
+std::vector<std::u32string> SplitAfterQuestions(std::u32string_view phrase) {
+    std::vector<std::u32string> pieces(1);
+    for (std::size_t i = 0; i < phrase.size(); ++i) {
+        if (phrase[i] == ',' && i > 0 && (phrase[i - 1] == '?' || phrase[i - 1] == '!')) {
+            pieces.emplace_back();
+        } else {
+            pieces.back().push_back(phrase[i]);
+        }
+    }
+    return pieces;
+}
+
+// "Admiral of the Fleet, Admiral of the Navy": phrases set apart by commas that begin with the same
+// word are phrases of their own; other commas belong to the phrase.
+std::vector<std::u32string> SplitAlike(const std::u32string& phrase) {
+    const std::vector<std::u32string> pieces = SplitOutside(phrase, ',');
+    const Words first = WordsOf(pieces[0]);
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        const Words words = WordsOf(pieces[i]);
+        if (first.empty() || words.empty() || words.front() != first.front())
+            return {phrase};
+    }
+    return pieces;
+}
+
+// The phrases of one variant's words.
+std::vector<std::u32string> PhrasesOf(const Words& words) {
+    const std::u32string phrase = JoinWords(words);
+    std::vector<std::u32string> pieces = SplitAfterQuestions(phrase);
+    if (pieces.size() == 1)
+        pieces = SplitAlike(phrase);
+    std::vector<std::u32string> phrases;
+    for (const std::u32string& piece : pieces) {
+        if (std::u32string form = TidyEnglish(piece); !form.empty())
+            phrases.push_back(std::move(form));
+    }
+    return phrases;
 }
 
 }  // namespace
@@ -103,129 +222,15 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
         EnglishForms both = ReadEnglishPart(part.substr(0, orWord), headword, translationHasGroup);
         const EnglishForms second =
             ReadEnglishPart(part.substr(orWord + 5), headword, translationHasGroup);
-        for (const std::u32string& phrase : second.phrases)
-            AddUnique(both.phrases, phrase);
+        both.phrases.insert(both.phrases.end(), second.phrases.begin(), second.phrases.end());
         both.leftOutParallelGroup = both.leftOutParallelGroup || second.leftOutParallelGroup;
         return both;
     }
     EnglishForms result;
-    std::vector<Words> variants(1);
-    for (const std::u32string& token : OuterTokens(part)) {
-        const std::size_t open = token.find('(');
-        if (open == 0 && token.back() == ')') {
-            const std::u32string_view inside =
-                TrimBlanks(std::u32string_view(token).substr(1, token.size() - 2));
-            if (inside.starts_with(U"или ")) {
-                // "(или jolly)" after "gay": an alternative for as many words as it has.
-                std::vector<Words> more;
-                for (const std::u32string& choice : SplitOutside(inside.substr(4), ',')) {
-                    const Words replacement = WordsOf(choice);
-                    if (replacement.empty() || ContainsCyrillic(choice))
-                        continue;
-                    for (const Words& v : variants) {
-                        if (v.size() < replacement.size())
-                            continue;
-                        // "to dress down (или to trim)": an alternative that begins with a word
-                        // of the phrase replaces everything from that word on.
-                        std::size_t keep = v.size() - replacement.size();
-                        const auto article = [](std::u32string_view w) {
-                            return w == U"a" || w == U"an";
-                        };
-                        for (std::size_t p = v.size(); p-- > 0;) {
-                            if (v[p] == replacement.front() ||
-                                (article(v[p]) && article(replacement.front()))) {
-                                keep = p;
-                                break;
-                            }
-                        }
-                        Words changed(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(keep));
-                        changed.insert(changed.end(), replacement.begin(), replacement.end());
-                        more.push_back(std::move(changed));
-                    }
-                }
-                for (Words& m : more) {
-                    if (variants.size() < kMaxForms)
-                        variants.push_back(std::move(m));
-                }
-                continue;
-            }
-            if (ContainsCyrillic(inside))
-                continue;  // a note of the dictionary
-            const Words optional = WordsOf(inside);
-            if (translationHasGroup)
-                result.leftOutParallelGroup = true;
-            if (optional.empty() || translationHasGroup || optional.size() > 2)
-                continue;
-            const std::size_t count = variants.size();
-            for (std::size_t i = 0; i < count && variants.size() < kMaxForms; ++i) {
-                Words with = variants[i];
-                with.insert(with.end(), optional.begin(), optional.end());
-                variants.push_back(std::move(with));
-            }
-            continue;
-        }
-        if (open != std::u32string::npos) {
-            // An optional ending: "way(s)".
-            const std::size_t close = token.find(')', open);
-            if (close == std::u32string::npos)
-                return {};
-            const std::u32string inside = token.substr(open + 1, close - open - 1);
-            if (ContainsCyrillic(inside))
-                return {};
-            const std::u32string without = token.substr(0, open) + token.substr(close + 1);
-            const std::u32string with = token.substr(0, open) + inside + token.substr(close + 1);
-            const std::size_t count = variants.size();
-            for (std::size_t i = 0; i < count; ++i) {
-                Words other = variants[i];
-                variants[i].push_back(without);
-                if (variants.size() < kMaxForms) {
-                    other.push_back(with);
-                    variants.push_back(std::move(other));
-                }
-            }
-            continue;
-        }
-        for (Words& v : variants)
-            v.push_back(ExpandInitial(token, headword));
-    }
-
-    std::vector<std::u32string>& forms = result.phrases;
-    for (const Words& v : variants) {
-        const std::u32string phrase = JoinWords(v);
-        // "at the age of 25, at 25 years of age": alternatives that begin alike.
-        // "well, what of it?, so what?": a comma after a question or exclamation divides two.
-        std::vector<std::u32string> marked(1);
-        for (std::size_t i = 0; i < phrase.size(); ++i) {
-            if (phrase[i] == ',' && i > 0 && (phrase[i - 1] == '?' || phrase[i - 1] == '!')) {
-                marked.emplace_back();
-            } else {
-                marked.back().push_back(phrase[i]);
-            }
-        }
-        if (marked.size() > 1) {
-            for (const std::u32string& piece : marked) {
-                std::u32string form = TidyEnglish(piece);
-                if (!form.empty() && ContainsLatin(form) && !ContainsCyrillic(form))
-                    AddUnique(forms, std::move(form));
-            }
-            continue;
-        }
-        std::vector<std::u32string> pieces = SplitOutside(phrase, ',');
-        bool alike = pieces.size() > 1;
-        const Words first = WordsOf(pieces[0]);
-        for (std::size_t i = 1; alike && i < pieces.size(); ++i) {
-            const Words words = WordsOf(pieces[i]);
-            alike = !first.empty() && !words.empty() && words.front() == first.front() &&
-                    first.size() > 1 && words.size() > 1;
-        }
-        if (!alike)
-            pieces = {phrase};
-        for (const std::u32string& piece : pieces) {
-            std::u32string form = TidyEnglish(piece);
-            if (form.empty() || ContainsCyrillic(form) || !ContainsLatin(form))
-                continue;
-            AddUnique(forms, std::move(form));
-        }
+    for (const Words& words :
+         ReadWords(part, headword, translationHasGroup, result.leftOutParallelGroup)) {
+        for (std::u32string& phrase : PhrasesOf(words))
+            result.phrases.push_back(std::move(phrase));
     }
     return result;
 }
@@ -239,15 +244,9 @@ bool IsParticles(std::u32string_view phrase) {
 bool IsPhrasalVerb(std::u32string_view phrase, std::u32string_view headword) {
     const std::vector<std::u32string_view> words = SplitWords(phrase);
     const std::vector<std::u32string_view> head = SplitWords(headword);
-    if (head.empty() || words.size() <= head.size() || words.size() > head.size() + 3)
+    if (head.empty() || words.size() <= head.size())
         return false;
-    for (std::size_t i = 0; i < head.size(); ++i) {
-        if (Lower(words[i]) != Lower(head[i]))
-            return false;
-    }
-    for (std::size_t i = head.size(); i < words.size(); ++i) {
-        if (!IsParticle(words[i]))
-            return false;
-    }
-    return true;
+    return std::equal(head.begin(), head.end(), words.begin()) &&
+           std::all_of(words.begin() + static_cast<std::ptrdiff_t>(head.size()), words.end(),
+                       [](std::u32string_view w) { return IsParticle(w); });
 }

@@ -39,11 +39,8 @@ std::optional<Marker> ReadMarker(std::u32string_view line) {
             value = value * 10 + (line[end++] - '0');
         if (end < line.size() && line[end] == ')')
             return Marker{ChunkKind::Sense, value, end + 1};
-        if (end + 1 < line.size() && line[end] == '.' && IsBlank(line[end + 1])) {
+        if (end + 1 < line.size() && line[end] == '.')
             return Marker{ChunkKind::PartOfSpeech, value, end + 2};
-        }
-        if (end + 1 == line.size() && line[end] == '.')
-            return Marker{ChunkKind::PartOfSpeech, value, end + 1};
         return std::nullopt;
     }
     if (line.size() >= 2 && line[1] == ')') {
@@ -59,8 +56,6 @@ std::optional<Marker> ReadMarker(std::u32string_view line) {
 // "[dɪ'lu:sɪv], delusory [dɪ'lu:sərɪ] _a. обманчивый". They are taken out of the text.
 std::vector<std::u32string> TakeNamedSpellings(std::u32string& head) {
     std::vector<std::u32string> spellings;
-    if (!head.starts_with(U"["))
-        return spellings;
     const std::size_t start = head.find(']');
     if (start == std::u32string::npos)
         return spellings;

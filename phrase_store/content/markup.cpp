@@ -10,8 +10,6 @@ std::u32string RemoveDelimited(std::u32string_view text, char32_t open, char32_t
     int depth = 0;
     for (const char32_t c : text) {
         if (c == open) {
-            if (depth == 0 && !out.empty() && !IsBlank(out.back()))
-                out.push_back(' ');
             ++depth;
         } else if (c == close && depth > 0) {
             --depth;
@@ -35,16 +33,14 @@ std::size_t LabelLength(std::u32string_view text, std::size_t i) {
         ++end;
     if (end == i + 1)
         return 0;
-    while (end < text.size() && (text[end] == '.' || text[end] == ':'))
+    while (end < text.size() && text[end] == '.')
         ++end;  // also "_p.."
     return end - i;
 }
 
 bool IsPartOfSpeechLabel(std::u32string_view label) {
-    static const std::u32string labels[] = {
-        U"_n.",      U"_a.",      U"_v.",   U"_adv.",    U"_prep.",   U"_cj.",   U"_conj.",
-        U"_pron.",   U"_interj.", U"_num.", U"_n-card.", U"_n-ord.",  U"_pref.", U"_suff.",
-        U"_predic.", U"_attr.",   U"_p.",   U"_p-p.",    U"_pres-p.", U"_pl."};
+    static const std::u32string labels[] = {U"_n.",  U"_a.",    U"_v.",      U"_adv.", U"_prep.",
+                                            U"_cj.", U"_conj.", U"_interj.", U"_pref."};
     for (const auto& l : labels) {
         if (label == l)
             return true;
@@ -54,9 +50,7 @@ bool IsPartOfSpeechLabel(std::u32string_view label) {
 
 bool IsReferenceWord(std::u32string_view word) {
     // Words that may stand inside a reference's target: English words, numbers, roman
-    // numerals, "и", "тж." and the punctuation between them.
-    if (word == U"и" || word == U"или" || word == U"тж." || word == U"тж" || word == U"-")
-        return true;
+    // numerals and the punctuation between them.
     // A lettered sense of the target: "= carry over б".
     if (!word.empty() && IsCyrillic(word[0]) &&
         (word.size() == 1 ||
@@ -99,17 +93,8 @@ std::u32string RemoveLabelledGroups(std::u32string_view text) {
             out.erase(open, close - open + 1);
             close = out.find(')', open);
         } else {
-            // Mark the group as seen so rfind does not pair an outer "(" with a later ")".
-            out[open] = U'\x1';
-            out[close] = U'\x2';
             close = out.find(')', close + 1);
         }
-    }
-    for (char32_t& c : out) {
-        if (c == U'\x1')
-            c = '(';
-        if (c == U'\x2')
-            c = ')';
     }
     return out;
 }
@@ -161,8 +146,6 @@ std::u32string RemoveLabels(std::u32string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (const std::size_t length = LabelLength(text, i)) {
-            if (!out.empty() && !IsBlank(out.back()))
-                out.push_back(' ');
             i += length - 1;
             // "_p. и _p-p.": the "и" between two labels goes with them.
             std::size_t next = i + 1;
@@ -196,8 +179,7 @@ std::u32string RemoveCrossReferences(std::u32string_view text) {
             w.remove_prefix(1);
         }
         // "от" names the word a form comes from ("_p-p. от arch I, 2") when English follows.
-        const bool formOf = w == U"от" && i + 1 < words.size() && !ContainsCyrillic(words[i + 1]) &&
-                            ContainsLatin(words[i + 1]);
+        const bool formOf = w == U"от" && i + 1 < words.size() && ContainsLatin(words[i + 1]);
         // "=" refers to an English word; "1 фунт = 454 г" is an equation.
         const bool equals = w == U"=" && i + 1 < words.size() && ContainsLatin(words[i + 1]);
         const bool marker = w == U"см." || w == U"ср." || equals || formOf;

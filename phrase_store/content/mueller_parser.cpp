@@ -49,13 +49,12 @@ std::optional<PartOfSpeech> ReadPartOfSpeech(std::u32string_view withGroups) {
 
 // "(а.) золотоискатель" under "Argonaut", "(C.) Рак" under "cancer": a sense that belongs to the
 // headword written with the mark's letter. The mark is taken out of the text; 0 when it has none.
-char32_t TakeCaseMark(std::u32string& text, std::u32string_view headword) {
-    if (text.size() < 4 || text[0] != '(' || text[2] != '.' || text[3] != ')' || headword.empty())
+char32_t TakeCaseMark(std::u32string& text) {
+    if (text.size() < 4 || text[0] != '(' || text[2] != '.' || text[3] != ')')
         return 0;
     // The dictionary writes some marks with the Cyrillic letter of the same look: "(а.)".
     const char32_t mark = IsCyrillic(text[1]) ? Counterpart(text[1], false) : text[1];
-    const auto lower = [](char32_t c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    if (!IsLatin(mark) || lower(mark) != lower(headword.front()))
+    if (!IsLatin(mark))
         return 0;
     text = CollapseBlanks(std::u32string_view(text).substr(4));
     return mark;
@@ -115,54 +114,60 @@ SplitSegment SplitAtRussian(const std::vector<std::u32string>& tokens) {
     return split;
 }
 
-// An example that is a sentence ("his speech was most convincing"): its translation is one
-// sentence too, whose commas divide clauses, not alternatives.
-bool IsSentence(std::u32string_view english) {
-    english = TrimBlanks(english);
-    if (english.empty())
-        return false;
+bool IsAmong(const auto& list, std::u32string_view word) {
+    return std::find(std::begin(list), std::end(list), word) != std::end(list);
+}
+
+// "what's the matter?", "he is out.": a question, an exclamation or a full stop (not that of
+// "smb." or "smth.") ends a sentence.
+bool EndsAsSentence(std::u32string_view english) {
     const std::u32string_view lastWord = english.substr(english.rfind(' ') + 1);
-    const bool abbreviation = lastWord.ends_with(U"smb.") || lastWord.ends_with(U"smth.") ||
-                              lastWord == U"etc." || lastWord.size() <= 3;
-    const bool stop =
-        english.back() == '!' || english.back() == '?' || (english.back() == '.' && !abbreviation);
-    if (stop)
-        return english.find(' ') != std::u32string_view::npos && !english.starts_with(U"to ");
-    std::size_t words = 1;
-    for (const char32_t c : english)
-        words += c == ' ';
-    const std::u32string_view first = english.substr(0, english.find(' '));
+    const bool abbreviation = lastWord.ends_with(U"smb.") || lastWord.ends_with(U"smth.");
+    return english.back() == '!' || english.back() == '?' ||
+           (english.back() == '.' && !abbreviation);
+}
+
+// "it is cold": a subject pronoun opens a sentence.
+bool OpensWithSubject(std::u32string_view english) {
     static const std::u32string_view subjects[] = {
         U"I",     U"you",   U"he",    U"she",     U"it",      U"we",     U"they",
         U"there", U"It",    U"You",   U"He",      U"She",     U"We",     U"They",
         U"There", U"I'm",   U"I'll",  U"I've",    U"I'd",     U"you're", U"it's",
         U"he's",  U"she's", U"we're", U"they're", U"there's", U"that's", U"let's",
         U"don't", U"It's",  U"Let's", U"Don't",   U"That's"};
-    // A finite verb that makes a sentence of the words around it.
+    return IsAmong(subjects, english.substr(0, english.find(' ')));
+}
+
+// "his speech was most convincing": a finite verb makes a sentence of the words around it.
+bool HasFiniteVerb(std::u32string_view english) {
     static const std::u32string_view verbs[] = {
         U"is",      U"are",   U"was",    U"were",   U"has",   U"had",    U"have",
         U"will",    U"shall", U"would",  U"should", U"can",   U"could",  U"may",
         U"might",   U"must",  U"does",   U"did",    U"isn't", U"aren't", U"wasn't",
         U"doesn't", U"don't", U"didn't", U"won't",  U"can't"};
-    const auto among = [](const auto& list, std::u32string_view word) {
-        return std::find(std::begin(list), std::end(list), word) != std::end(list);
-    };
-    if (among(subjects, first) && words >= 3)
-        return true;
-    if (words < 3 || english.starts_with(U"to "))
+    const std::vector<std::u32string_view> words = SplitWords(english);
+    return std::any_of(words.begin(), words.end(),
+                       [](std::u32string_view w) { return IsAmong(verbs, w); });
+}
+
+// An example that is a sentence ("his speech was most convincing"): its translation is one
+// sentence too, whose commas divide clauses, not alternatives. An infinitive ("to run cold") is
+// no sentence, nor is a single word.
+bool IsSentence(std::u32string_view english) {
+    english = TrimBlanks(english);
+    if (english.empty())
         return false;
-    // "well, now tell me all about it": a comma inside a longer phrase divides a sentence.
-    if (words >= 4 && english.find(',') != std::u32string_view::npos)
+    const std::size_t words = SplitWords(english).size();
+    const bool infinitive = english.starts_with(U"to ");
+    if (EndsAsSentence(english))
+        return words > 1 && !infinitive;
+    if (words < 3)
+        return false;
+    if (OpensWithSubject(english))
         return true;
-    for (std::size_t start = 0; start < english.size();) {
-        std::size_t end = english.find(' ', start);
-        if (end == std::u32string_view::npos)
-            end = english.size();
-        if (among(verbs, english.substr(start, end - start)))
-            return true;
-        start = end + 1;
-    }
-    return false;
+    // "well, now tell me all about it": a comma inside a longer phrase divides a sentence.
+    return !infinitive && ((words >= 4 && english.find(',') != std::u32string_view::npos) ||
+                           HasFiniteVerb(english));
 }
 
 // The label of a proverb, "_посл.", goes like every label, but leaves this mark behind: a
@@ -184,16 +189,14 @@ std::u32string MarkProverbs(std::u32string_view text) {
     return out;
 }
 
-// Where an English example starts inside a Russian segment: after Russian words, at a word of
-// two or more Latin letters outside parentheses that Russian words follow again. npos when the
-// segment has none (or begins in English).
-std::size_t UnmarkedExample(std::u32string_view segment) {
-    struct Word {
-        std::size_t start;
-        std::u32string_view text;
-    };
-    // The words outside parentheses, with where each starts.
-    std::vector<Word> words;
+struct OuterWord {
+    std::size_t start;
+    std::u32string_view text;
+};
+
+// The words of a segment outside parentheses, with where each starts.
+std::vector<OuterWord> OuterWords(std::u32string_view segment) {
+    std::vector<OuterWord> words;
     int depth = 0;
     for (std::size_t i = 0; i < segment.size();) {
         if (IsBlank(segment[i])) {
@@ -214,30 +217,40 @@ std::size_t UnmarkedExample(std::u32string_view segment) {
         }
         i = end;
     }
+    return words;
+}
+
+// "capful": a word that opens with two Latin letters or more, one of them small; not a single
+// letter, a roman numeral ("XIV века") nor an abbreviation in capitals.
+bool IsEnglishWord(std::u32string_view text) {
+    std::size_t letters = 0;
+    while (letters < text.size() && IsLatin(text[letters]))
+        ++letters;
+    const std::u32string_view latin = text.substr(0, letters);
+    return letters >= 2 &&
+           std::any_of(latin.begin(), latin.end(), [](char32_t l) { return l >= 'a' && l <= 'z'; });
+}
+
+// Where an English example starts inside a Russian segment: after Russian words, at an English
+// word outside parentheses that Russian words follow again. npos when the segment has none (or
+// begins in English).
+std::size_t UnmarkedExample(std::u32string_view segment) {
+    const std::vector<OuterWord> words = OuterWords(segment);
     bool russianSeen = false;
     for (std::size_t w = 0; w < words.size(); ++w) {
-        const std::u32string_view text = words[w].text;
         // "или" between English alternatives is no translation yet.
-        if (ContainsCyrillic(text)) {
-            russianSeen = russianSeen || text != U"или";
+        if (ContainsCyrillic(words[w].text)) {
+            russianSeen = russianSeen || words[w].text != U"или";
             continue;
         }
-        if (!russianSeen || !IsLatin(text.front()))
+        if (!russianSeen || !IsEnglishWord(words[w].text))
             continue;
-        std::size_t letters = 0;
-        while (letters < text.size() && IsLatin(text[letters]))
-            ++letters;
-        // Not a single letter, a roman numeral ("XIV века") nor an abbreviation in capitals.
-        const std::u32string_view latin = text.substr(0, letters);
-        if (letters < 2 || std::none_of(latin.begin(), latin.end(),
-                                        [](char32_t l) { return l >= 'a' && l <= 'z'; })) {
-            continue;
-        }
-        bool russianAfter = false;
-        for (std::size_t k = w + 1; k < words.size(); ++k)
-            russianAfter = russianAfter || ContainsCyrillic(words[k].text);
-        if (!russianAfter)
+        // "полная шапка capful of wind" has its translation after it; an English word at the
+        // end of a translation ("ср. fortyniner") opens no example.
+        if (std::none_of(words.begin() + static_cast<std::ptrdiff_t>(w) + 1, words.end(),
+                         [](const OuterWord& o) { return ContainsCyrillic(o.text); })) {
             return std::u32string_view::npos;
+        }
         // Back over the article or pronoun that opens the example: "a friend of mine".
         std::size_t first = w;
         while (first > 0 && words[first - 1].text.size() == 1 &&
@@ -263,42 +276,10 @@ class EntryWalker {
 
     void Walk(const EntryOutline& outline) {
         for (const EntryChunk& chunk : outline.chunks) {
-            std::u32string text = RemoveBrackets(RemoveBraces(chunk.text));
-            if (chunk.kind != ChunkKind::Sense && chunk.kind != ChunkKind::SubSense) {
-                text = RemoveUnmarkedLabels(text);
-            }
-            switch (chunk.kind) {
-                case ChunkKind::Head:
-                case ChunkKind::Homonym:
-                case ChunkKind::PartOfSpeech:
-                    if (const auto read = ReadPartOfSpeech(text))
-                        part_ = *read;
-                    else if (chunk.kind == ChunkKind::Homonym)
-                        part_ = PartOfSpeech::Other;
-                    partForms_.clear();
-                    StartSense();
-                    break;
-                case ChunkKind::Sense:
-                    StartSense();
-                    break;
-                case ChunkKind::SubSense:
-                    if (chunk.number == 1 || !subOwner_) {
-                        subOwner_ = current_.phrase && !current_.translated ? current_ : Base();
-                    }
-                    current_ = *subOwner_;
-                    current_.translated = false;
-                    break;
-            }
-            text = CollapseBlanks(
-                RemoveCrossReferences(RemoveLabels(MarkProverbs(RemoveLabelledGroups(text)))));
-            if (chunk.kind != ChunkKind::SubSense) {
-                if (const char32_t mark = TakeCaseMark(text, headword_)) {
-                    senseSpellings_ = Recased(mark);
-                    current_ = Base();
-                }
-            }
-            if (chunk.kind == ChunkKind::Sense && IntroducesPrepositions(text))
-                prepositionSense_ = true;
+            std::u32string text = BareText(chunk);
+            EnterChunk(chunk, text);
+            text = WithoutMarkup(text);
+            TakeSenseCase(text);
             ProcessText(text);
         }
     }
@@ -306,6 +287,57 @@ class EntryWalker {
     std::vector<TextPair> TakePairs() { return std::move(pairs_); }
 
   private:
+    // The English side in force where a chunk begins: a homonym or part of speech sets the part
+    // (a homonym without a label is of none); a sense starts from the headword; a lettered
+    // sub-sense from the phrase that still waits for a translation ("at one's last gasp а) ...
+    // б) ..."), or from the headword.
+    void EnterChunk(const EntryChunk& chunk, std::u32string_view bare) {
+        switch (chunk.kind) {
+            case ChunkKind::Head:
+            case ChunkKind::Homonym:
+            case ChunkKind::PartOfSpeech:
+                if (const auto read = ReadPartOfSpeech(bare)) {
+                    part_ = *read;
+                } else if (chunk.kind == ChunkKind::Homonym) {
+                    part_ = PartOfSpeech::Other;
+                }
+                StartSense();
+                break;
+            case ChunkKind::Sense:
+                StartSense();
+                break;
+            case ChunkKind::SubSense:
+                if (chunk.number == 1 || !subOwner_)
+                    subOwner_ = current_.phrase && !current_.translated ? current_ : Base();
+                current_ = *subOwner_;
+                break;
+        }
+    }
+
+    // The chunk's text without notes and transcriptions, and at the head of a part without the
+    // labels it writes without their underscore.
+    static std::u32string BareText(const EntryChunk& chunk) {
+        const std::u32string text = RemoveBrackets(RemoveBraces(chunk.text));
+        if (chunk.kind == ChunkKind::Sense || chunk.kind == ChunkKind::SubSense)
+            return text;
+        return RemoveUnmarkedLabels(text);
+    }
+
+    // Then without labels, groups that hold a label and cross-references; a proverb's label
+    // leaves its mark.
+    static std::u32string WithoutMarkup(std::u32string_view text) {
+        return CollapseBlanks(
+            RemoveCrossReferences(RemoveLabels(MarkProverbs(RemoveLabelledGroups(text)))));
+    }
+
+    // "(C.) Рак": a sense of the headword written with the mark's letter.
+    void TakeSenseCase(std::u32string& text) {
+        if (const char32_t mark = TakeCaseMark(text)) {
+            senseSpellings_ = Recased(mark);
+            current_ = Base();
+        }
+    }
+
     void StartSense() {
         senseSpellings_ = spellings_;
         current_ = Base();
@@ -469,7 +501,7 @@ class EntryWalker {
     std::u32string headword_;
     std::vector<std::u32string> spellings_;       // the headword first
     std::vector<std::u32string> senseSpellings_;  // as the current sense writes them
-    std::vector<std::u32string> partForms_;       // "(тж. X)" forms of the whole part
+    std::vector<std::u32string> partForms_;       // "(тж. X)" forms of the parts that follow
     PartOfSpeech part_ = PartOfSpeech::Other;
     Target current_;
     std::optional<Target> subOwner_;

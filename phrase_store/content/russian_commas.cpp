@@ -234,7 +234,8 @@ std::u32string SharedNoun(RussianWords tail) {
 
 void ShareNouns(std::vector<std::u32string>& fragments) {
     for (std::size_t last = 1; last < fragments.size(); ++last) {
-        const RussianWords tail = SplitWords(fragments[last]);
+        const std::u32string lastFragment = fragments[last];  // the fragments change below
+        const RussianWords tail = SplitWords(lastFragment);
         const std::size_t lead = !tail.empty() && tail[0] == U"не" ? 1 : 0;
         if (tail.size() < lead + 2)
             continue;
@@ -323,7 +324,8 @@ bool IsAdverbInO(std::u32string_view word) {
 // that word.
 void ShareQualifiedWords(std::vector<std::u32string>& fragments) {
     for (std::size_t last = 1; last < fragments.size(); ++last) {
-        const RussianWords tail = SplitWords(fragments[last]);
+        const std::u32string lastFragment = fragments[last];  // the fragments change below
+        const RussianWords tail = SplitWords(lastFragment);
         if (tail.size() != 2 || !IsAdverbInO(tail[0]) || AdjectiveClass(tail[1]) == 0)
             continue;
         for (std::size_t i = last; i > 0; --i) {
