@@ -41,16 +41,14 @@ void KeepFromChildren([[maybe_unused]] std::span<std::byte> range) {
 
 }  // namespace
 
-BackgroundPrefault::BackgroundPrefault(std::span<const std::span<std::byte>> toWrite,
-                                       std::span<const std::span<const std::byte>> toRead) {
+BackgroundPrefault::BackgroundPrefault(std::span<const std::span<std::byte>> ranges) {
     // A page fault takes no lock on the whole address space where a range advice does, so the
     // pages are touched rather than asked for: the toolkit's mappings go on meanwhile.
-    std::vector<std::span<std::byte>> writes(toWrite.begin(), toWrite.end());
-    std::vector<std::span<const std::byte>> reads(toRead.begin(), toRead.end());
+    std::vector<std::span<std::byte>> work(ranges.begin(), ranges.end());
     try {
-        thread_ = std::thread([this, writes = std::move(writes), reads = std::move(reads)] {
+        thread_ = std::thread([this, work = std::move(work)] {
             const std::size_t page = PageSize();
-            for (const std::span<std::byte> range : writes) {
+            for (const std::span<std::byte> range : work) {
                 AdviseHugePages(range.data(), range.size());
                 KeepFromChildren(range);
                 for (std::size_t i = 0; i < range.size(); i += page) {
@@ -59,16 +57,9 @@ BackgroundPrefault::BackgroundPrefault(std::span<const std::span<std::byte>> toW
                     *static_cast<volatile std::byte*>(&range[i]) = std::byte{0};
                 }
             }
-            for (const std::span<const std::byte> range : reads) {
-                for (std::size_t i = 0; i < range.size(); i += page) {
-                    if (stop_.load(std::memory_order_relaxed))
-                        return;
-                    static_cast<void>(*static_cast<const volatile std::byte*>(&range[i]));
-                }
-            }
         });
     } catch (const std::system_error&) {
-        // Without the thread the pages fault in when they are first used, as they would.
+        // Without the thread the pages fault in when they are first written, as they would.
     }
 }
 

@@ -14,15 +14,14 @@ namespace platform {
 void AdviseHugePages(void* start, std::size_t size);
 
 // Backs zero-filled static storage with writable pages, huge ones where the system offers
-// them, and maps read-only data, on a thread of its own while the caller goes on, so that the
-// writes and reads that follow take fewer page faults. It writes a zero into each page of
-// `toWrite` in turn: those ranges must not be written while the object lives. When the object
-// goes, the thread stops at the page it has reached. The pages of `toWrite` are also kept out
-// of child processes, so that a helper the toolkit forks does not make them copy-on-write.
+// them, on a thread of its own while the caller goes on, so that the writes that follow take
+// no page faults. It writes a zero into each page in turn: the ranges must not be written while
+// the object lives. When the object goes, the thread stops at the page it has reached. The
+// pages are also kept out of child processes, so that a helper the toolkit forks does not make
+// them copy-on-write.
 class BackgroundPrefault {
   public:
-    BackgroundPrefault(std::span<const std::span<std::byte>> toWrite,
-                       std::span<const std::span<const std::byte>> toRead);
+    explicit BackgroundPrefault(std::span<const std::span<std::byte>> ranges);
     ~BackgroundPrefault();
     BackgroundPrefault(const BackgroundPrefault&) = delete;
     BackgroundPrefault& operator=(const BackgroundPrefault&) = delete;

@@ -594,19 +594,14 @@ TEST_F(Platform, ImageLoadsOnlyWhatDecodes) {
 // --- Memory --------------------------------------------------------------------------------
 
 alignas(4096) std::byte prefaultedStorage[5 * 4096 + 100];
-const std::byte readOnlyData[3 * 4096] = {std::byte{7}, std::byte{8}};
 
-TEST(BackgroundPrefault, LeavesTheStorageZeroAndTheReadDataAsTheyWere) {
+TEST(BackgroundPrefault, LeavesTheStorageZeroAndWritable) {
     {
-        const std::span<std::byte> toWrite[] = {prefaultedStorage};
-        const std::span<const std::byte> toRead[] = {readOnlyData};
-        const platform::BackgroundPrefault prefault(toWrite, toRead);
+        const std::span<std::byte> ranges[] = {prefaultedStorage};
+        const platform::BackgroundPrefault prefault(ranges);
     }
     for (const std::byte b : prefaultedStorage)
         ASSERT_EQ(b, std::byte{0});
-    EXPECT_EQ(readOnlyData[0], std::byte{7});
-    EXPECT_EQ(readOnlyData[1], std::byte{8});
-    // The pages stay writable.
     prefaultedStorage[4096] = std::byte{1};
     EXPECT_EQ(prefaultedStorage[4096], std::byte{1});
 }

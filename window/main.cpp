@@ -2,7 +2,6 @@
 // phrase table before it is first shown) and runs the event loop until the window closes.
 
 #include "dictionary/lookup.h"
-#include "phrase_store/embedded_content.h"
 #include "phrase_store/phrase_table.h"
 #include "platform/application.h"
 #include "platform/clock_random.h"
@@ -14,13 +13,11 @@ int main() {
     platform::Application application;
     {
         // While the toolkit starts, a thread of its own backs the phrase table and the row
-        // digests with pages and maps the built-in content; it stops before FormCreate reads
-        // the content into them.
+        // digests with pages; it stops before FormCreate fills them.
         const auto digests = DigestStorage();
         const std::span<std::byte> storage[] = {std::as_writable_bytes(std::span(PhraseTable)),
                                                 digests[0], digests[1]};
-        const std::span<const std::byte> content[] = {std::as_bytes(EmbeddedPhraseContent())};
-        const platform::BackgroundPrefault pages(storage, content);
+        const platform::BackgroundPrefault pages(storage);
         application.Initialize();
     }
     application.SetTitle(u"Trelmondavix");
