@@ -4,7 +4,7 @@
 # size and frame. The two start by turns; prints the minimum, median and maximum of each over
 # the runs, and the ratio of the medians.
 #   bench/time_to_window.sh [build directory] [runs]
-# Needs xvfb and xdotool (scripts/install-dependencies.sh --bench).
+# Needs xvfb and xev from x11-utils (scripts/install-dependencies.sh --bench).
 set -euo pipefail
 
 build=${1:-build-bench}
@@ -20,14 +20,16 @@ fail() {
 for executable in "$program" "$floor"; do
     [[ -x "$executable" ]] || fail "$executable is not built (scripts/bench.sh builds it)"
 done
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null ||
-    fail "needs xvfb and xdotool: scripts/install-dependencies.sh --bench"
+command -v Xvfb >/dev/null && command -v xev >/dev/null ||
+    fail "needs xvfb and x11-utils: scripts/install-dependencies.sh --bench"
 
 scratch=$(mktemp -d)
 xvfb=
+watcher=
 child=
 cleanup() {
     [[ -z "$child" ]] || kill "$child" 2>/dev/null || true
+    [[ -z "$watcher" ]] || kill "$watcher" 2>/dev/null || true
     [[ -z "$xvfb" ]] || kill "$xvfb" 2>/dev/null || true
     rm -rf "$scratch"
 }
@@ -67,16 +69,34 @@ for ((tries = 0; ; ++tries)); do
 done
 export DISPLAY=:$display
 
-# Starts an executable, waits for its window and adds the milliseconds that took to the array
-# named by $3, then its resident memory to the one named by $4, and ends it.
+# One client watches the screen for top-level windows that map and prints each event as it
+# comes: polling with a new client every few milliseconds would itself load the X server, which
+# then refuses connections now and then.
+coproc WATCH { exec stdbuf -oL xev -root -event substructure 2>/dev/null; }
+watcher=$WATCH_PID
+watch=${WATCH[0]}
+sleep 0.5 # until it has connected and selected the events
+
+# Starts an executable, waits for its window to map and adds the milliseconds that took to the
+# array named by $2, then its resident memory to the one named by $3, and ends it.
 time_one() {
-    local executable=$1 title=$2
-    local -n times_out=$3 rss_out=$4
-    local start=${EPOCHREALTIME//[^0-9]/} end status
+    local executable=$1
+    local -n times_out=$2 rss_out=$3
+    local line detail end status
+    while read -r -t 0.001 -u "$watch" line; do :; done # the last run's events
+    local start=${EPOCHREALTIME//[^0-9]/}
     "$executable" >/dev/null 2>"$scratch/stderr" &
     child=$!
-    # xdotool's own --sync polls only twice a second: poll every few milliseconds instead.
-    until xdotool search --onlyvisible --pid "$child" --name "$title" >/dev/null 2>&1; do
+    while :; do
+        if read -r -t 0.005 -u "$watch" line; then
+            # A MapNotify takes two lines; the second says whether the window is a popup.
+            if [[ $line == "MapNotify event"* ]] && read -r -t 1 -u "$watch" detail &&
+                [[ $detail == *"override NO"* ]]; then
+                break
+            fi
+            continue
+        fi
+        kill -0 "$watcher" 2>/dev/null || fail "the window watcher (xev) ended"
         kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended while $executable started"
         if ! kill -0 "$child" 2>/dev/null; then
             wait "$child" && status=0 || status=$?
@@ -86,7 +106,6 @@ time_one() {
         fi
         ((${EPOCHREALTIME//[^0-9]/} - start < timeout_ms * 1000)) ||
             fail "$executable showed no window within ${timeout_ms} ms"
-        sleep 0.002
     done
     end=${EPOCHREALTIME//[^0-9]/}
     times_out+=($(((end - start) / 1000)))
@@ -102,8 +121,8 @@ program_rss=()
 floor_times=()
 floor_rss=()
 for ((i = 0; i < runs; ++i)); do
-    time_one "$program" '^Trelmondavix' program_times program_rss
-    time_one "$floor" '^Bare window$' floor_times floor_rss
+    time_one "$program" program_times program_rss
+    time_one "$floor" floor_times floor_rss
 done
 
 median() {

@@ -13,7 +13,7 @@ packages=(
 for option in "$@"; do
     case "$option" in
         --test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev) ;;
-        --bench) packages+=(libbenchmark-dev xvfb xdotool) ;;
+        --bench) packages+=(libbenchmark-dev xvfb x11-utils) ;;
         *)
             echo "usage: $0 [--test] [--bench]" >&2
             exit 2
