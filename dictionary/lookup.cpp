@@ -18,22 +18,6 @@ unsigned char FirstByte(const PhraseString& phrase) {
     return static_cast<unsigned char>(phrase.chars[0]);
 }
 
-// Entries for the first bytes of `key` over rows first to last of one half.
-void BuildRanges(std::array<BucketRange, kByteValues>& ranges, std::int32_t first,
-                 std::int32_t last, RowField key) {
-    ranges.fill(BucketRange{});
-    for (std::int32_t r = first; r <= last; ++r) {
-        const PhraseString& k = Row(r).*key;
-        if (k.length == 0)
-            continue;
-        BucketRange& range = ranges[FirstByte(k)];
-        if (!range.present)
-            range = {r, r, true};
-        else
-            range.last = r;
-    }
-}
-
 // `source` with its characters from position `keep` + 1 on deleted. The deletions of the
 // variant step always reach the end of the phrase, so each one is a cut.
 PhraseString CutCopy(const PhraseString& source, int keep) {
@@ -100,27 +84,58 @@ using Digest = std::uint64_t;
 constexpr int kDigestBytes = 7;
 constexpr int kLengthShift = 56;
 
-Digest englishDigests[kTableRows];
-Digest russianDigests[kTableRows];
+// Aligned like the table, so that their pages too can be huge.
+alignas(kTableAlignment) Digest englishDigests[kTableRows];
+alignas(kTableAlignment) Digest russianDigests[kTableRows];
 
-// The first `length` bytes of a phrase, at most seven, without its length.
+// The bits of a digest that hold the first n bytes of its phrase, for n from 0 to 7.
+constexpr std::array<Digest, kDigestBytes + 1> kHeadMasks = [] {
+    std::array<Digest, kDigestBytes + 1> masks{};
+    for (int n = 0; n <= kDigestBytes; ++n) {
+        std::array<unsigned char, sizeof(Digest)> bytes{};
+        for (int b = 0; b < n; ++b)
+            bytes[b] = 0xFF;
+        masks[n] = std::bit_cast<Digest>(bytes);
+    }
+    return masks;
+}();
+
+// The bits of a digest that hold the first `length` bytes of its phrase.
+Digest HeadMask(int length) {
+    return kHeadMasks[std::min(length, kDigestBytes)];
+}
+
+// The first `length` bytes of a phrase, at most seven, without its length. One fixed load,
+// then the mask: the bytes past the phrase's length may hold anything.
 Digest HeadOf(const PhraseString& phrase, int length) {
-    Digest head = 0;
-    std::memcpy(&head, phrase.chars.data(), std::min<int>({length, phrase.length, kDigestBytes}));
-    return head;
+    static_assert(sizeof(Digest) <= kPhraseCapacity);
+    Digest head;
+    std::memcpy(&head, phrase.chars.data(), sizeof head);
+    return head & HeadMask(std::min<int>(length, phrase.length));
 }
 
 Digest DigestOf(const PhraseString& phrase) {
     return HeadOf(phrase, phrase.length) | Digest{phrase.length} << kLengthShift;
 }
 
-// The bits of a digest that hold the first `length` bytes of its phrase.
-Digest HeadMask(int length) {
-    constexpr std::array<unsigned char, kDigestBytes> kOnes = {0xFF, 0xFF, 0xFF, 0xFF,
-                                                               0xFF, 0xFF, 0xFF};
-    Digest mask = 0;
-    std::memcpy(&mask, kOnes.data(), std::min<int>(length, kDigestBytes));
-    return mask;
+// The digests of rows first to last of one half, and the entries for the first bytes of their
+// key field `key`: one pass over the rows.
+void DigestHalf(std::array<BucketRange, kByteValues>& ranges, std::int32_t first, std::int32_t last,
+                RowField key) {
+    ranges.fill(BucketRange{});
+    for (std::int32_t r = first; r <= last; ++r) {
+        const PhraseRow& row = Row(r);
+        englishDigests[r - 1] = DigestOf(row.English);
+        russianDigests[r - 1] = DigestOf(row.Russian);
+        const PhraseString& k = row.*key;
+        if (k.length == 0)
+            continue;
+        BucketRange& range = ranges[FirstByte(k)];
+        if (!range.present)
+            range = {r, r, true};
+        else
+            range.last = r;
+    }
 }
 
 // What a row's digests must show. Exact: the key field's digest equals the key's. A variant:
@@ -216,13 +231,13 @@ void ScanBucket(const BucketRange& range, std::int32_t halfFirst, std::int32_t h
 
 void BuildBucketRanges() {
     const PhraseBounds& bounds = TableBounds();
-    BuildRanges(RussianBucketRanges, bounds.russianFirst, bounds.russianLast, &PhraseRow::Russian);
-    BuildRanges(EnglishBucketRanges, bounds.englishFirst, bounds.englishLast, &PhraseRow::English);
-    for (std::int32_t r = 1; r <= bounds.englishLast; ++r) {
-        const PhraseRow& row = Row(r);
-        englishDigests[r - 1] = DigestOf(row.English);
-        russianDigests[r - 1] = DigestOf(row.Russian);
-    }
+    DigestHalf(RussianBucketRanges, bounds.russianFirst, bounds.russianLast, &PhraseRow::Russian);
+    DigestHalf(EnglishBucketRanges, bounds.englishFirst, bounds.englishLast, &PhraseRow::English);
+}
+
+std::array<std::span<std::byte>, 2> DigestStorage() {
+    return {std::as_writable_bytes(std::span(englishDigests)),
+            std::as_writable_bytes(std::span(russianDigests))};
 }
 
 void FindTranslations() {

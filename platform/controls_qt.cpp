@@ -17,6 +17,7 @@
 
 #include "platform/controls.h"
 #include "platform/jpeg_decoder.h"
+#include "platform/qt_bmp.h"
 #include "platform/qt_text.h"
 #include "platform/virtual_key_qt.h"
 
@@ -279,8 +280,7 @@ Button::Button(QWidget* parent) : WinControl(new ButtonWidget(parent)) {
 }
 
 bool BitButton::SetGlyph(std::span<const unsigned char> bmp) {
-    QImage glyph;
-    glyph.loadFromData(bmp.data(), static_cast<int>(bmp.size()), "BMP");
+    const QImage glyph = ReadBmp(bmp);
     static_cast<ButtonWidget*>(Widget())->SetGlyph(QPixmap::fromImage(glyph));
     return !glyph.isNull();
 }
@@ -418,7 +418,9 @@ Image::Image(QWidget* parent) : Control(new ImageWidget(parent)) {}
 bool Image::LoadJpeg(std::span<const unsigned char> jpeg) {
     DecodedImage decoded;
     QImage picture;
-    if (DecodeJpeg(jpeg, decoded)) {
+    // The picture is drawn scaled to the control: no more of it is decoded than that needs.
+    const QSize shown = Widget()->size() * Widget()->devicePixelRatioF();
+    if (DecodeJpeg(jpeg, decoded, shown.width(), shown.height())) {
         picture = QImage(decoded.rgb.data(), decoded.width, decoded.height, decoded.width * 3,
                          QImage::Format_RGB888)
                       .convertToFormat(QImage::Format_RGB32);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/form.h"
+#include "platform/qt_bmp.h"
 #include "platform/qt_text.h"
 
 namespace platform {
@@ -65,9 +66,7 @@ void Form::SetCaption(std::u16string_view caption) {
 }
 
 void Form::SetIcon(std::span<const unsigned char> bmp) {
-    QImage icon;
-    icon.loadFromData(bmp.data(), static_cast<int>(bmp.size()), "BMP");
-    window_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    window_->setWindowIcon(QIcon(QPixmap::fromImage(ReadBmp(bmp))));
 }
 
 void Form::Show() {

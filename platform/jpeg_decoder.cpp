@@ -25,7 +25,25 @@ struct Decoding {
     ErrorManager errors;
     std::span<const unsigned char> jpeg;
     DecodedImage* image;
+    int shownWidth;
+    int shownHeight;
 };
+
+constexpr unsigned kScaleSteps = 8;
+
+// The smallest scale n/8 whose output covers the shown size; the stored size without one.
+void ChooseScale(Decoding* d) {
+    if (d->shownWidth <= 0 || d->shownHeight <= 0)
+        return;
+    d->info.scale_denom = kScaleSteps;
+    for (unsigned n = 1; n <= kScaleSteps; ++n) {
+        d->info.scale_num = n;
+        jpeg_calc_output_dimensions(&d->info);
+        if (d->info.output_width >= static_cast<unsigned>(d->shownWidth) &&
+            d->info.output_height >= static_cast<unsigned>(d->shownHeight))
+            return;
+    }
+}
 
 [[noreturn]] void JumpBack(j_common_ptr info) {
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
@@ -45,6 +63,7 @@ bool Decode(Decoding* d) {
         return false;
     }
     d->info.out_color_space = JCS_RGB;
+    ChooseScale(d);
     jpeg_start_decompress(&d->info);
     if (d->info.output_components != 3)
         return false;
@@ -63,13 +82,16 @@ bool Decode(Decoding* d) {
 
 }  // namespace
 
-bool DecodeJpeg(std::span<const unsigned char> jpeg, DecodedImage& image) {
+bool DecodeJpeg(std::span<const unsigned char> jpeg, DecodedImage& image, int shownWidth,
+                int shownHeight) {
     Decoding d{};
     d.info.err = jpeg_std_error(&d.errors.base);
     d.errors.base.error_exit = JumpBack;
     d.errors.base.output_message = PrintNothing;
     d.jpeg = jpeg;
     d.image = &image;
+    d.shownWidth = shownWidth;
+    d.shownHeight = shownHeight;
     image = {};
 
     struct Destroy {

@@ -22,6 +22,8 @@
 #include "platform/clipboard.h"
 #include "platform/form.h"
 #include "platform/jpeg_decoder.h"
+#include "platform/memory.h"
+#include "platform/qt_bmp.h"
 #include "resources/artwork.h"
 #include "tests/support/fixture_content.h"
 #include "tests/support/window_fixture.h"
@@ -497,6 +499,27 @@ TEST_F(Platform, BitButtonShowsItsGlyphAlone) {
     EXPECT_EQ(middle.red(), middle.blue());
 }
 
+TEST(ReadBmp, ReadsWhatQtsDetectingLoaderReads) {
+    struct Case {
+        const char* name;
+        std::span<const unsigned char> data;
+    };
+    const std::vector<unsigned char> garbage(100, 0x42);
+    const Case cases[] = {
+        {"the 16-colour icon", ApplicationIcon()},
+        {"the 32-bit glyph", BackGlyph()},
+        {"not a BMP", garbage},
+        {"empty", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage expected =
+            QImage::fromData(c.data.data(), static_cast<int>(c.data.size()), "BMP");
+        EXPECT_EQ(platform::ReadBmp(c.data), expected);
+    }
+    EXPECT_FALSE(platform::ReadBmp(ApplicationIcon()).isNull());
+}
+
 // --- JPEG ----------------------------------------------------------------------------------
 
 TEST(DecodeJpeg, DecodesTheStartPicture) {
@@ -505,6 +528,32 @@ TEST(DecodeJpeg, DecodesTheStartPicture) {
     EXPECT_EQ(image.width, 1362);
     EXPECT_EQ(image.height, 422);
     EXPECT_EQ(image.rgb.size(), 1362u * 422u * 3u);
+}
+
+TEST(DecodeJpeg, DecodesAtTheSmallestEighthThatCoversTheShownSize) {
+    struct Case {
+        const char* name;
+        int shownWidth;
+        int shownHeight;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"no shown size", 0, 0, 1362, 422},
+        {"the start screen's picture", 402, 108, 511, 159},
+        {"exactly an eighth", 171, 53, 171, 53},
+        {"one pixel more than an eighth", 172, 53, 341, 106},
+        {"the height needs more than the width", 100, 300, 1022, 317},
+        {"larger than stored", 2000, 1000, 1362, 422},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::DecodedImage image;
+        ASSERT_TRUE(platform::DecodeJpeg(StartPicture(), image, c.shownWidth, c.shownHeight));
+        EXPECT_EQ(image.width, c.width);
+        EXPECT_EQ(image.height, c.height);
+        EXPECT_EQ(image.rgb.size(), static_cast<std::size_t>(c.width) * c.height * 3);
+    }
 }
 
 TEST(DecodeJpeg, RefusesBadDataWithoutExiting) {
@@ -540,6 +589,21 @@ TEST_F(Platform, ImageLoadsOnlyWhatDecodes) {
     EXPECT_TRUE(image->LoadJpeg(StartPicture()));
     const std::vector<unsigned char> garbage(100, 0x11);
     EXPECT_FALSE(image->LoadJpeg(garbage));
+}
+
+// --- Memory --------------------------------------------------------------------------------
+
+alignas(4096) std::byte prefaultedStorage[5 * 4096 + 100];
+
+TEST(BackgroundPrefault, LeavesTheStorageZeroAndWritable) {
+    {
+        const std::span<std::byte> ranges[] = {prefaultedStorage};
+        const platform::BackgroundPrefault prefault(ranges);
+    }
+    for (const std::byte b : prefaultedStorage)
+        ASSERT_EQ(b, std::byte{0});
+    prefaultedStorage[4096] = std::byte{1};
+    EXPECT_EQ(prefaultedStorage[4096], std::byte{1});
 }
 
 }  // namespace
