@@ -235,11 +235,6 @@ void BuildBucketRanges() {
     DigestHalf(EnglishBucketRanges, bounds.englishFirst, bounds.englishLast, &PhraseRow::English);
 }
 
-std::array<std::span<std::byte>, 2> DigestStorage() {
-    return {std::as_writable_bytes(std::span(englishDigests)),
-            std::as_writable_bytes(std::span(russianDigests))};
-}
-
 void FindTranslations() {
     // The driver never passes an empty key; it would have no first byte to narrow the scans.
     if (SearchKey.length == 0)

@@ -4,9 +4,7 @@
 // and the search state and touches no control.
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <span>
 
 // The rows of one half whose key begins with one byte: first to last, inclusive. A byte that
 // begins no key of the half has no entry, and `present` is false.
@@ -26,10 +24,6 @@ extern std::array<BucketRange, kByteValues> EnglishBucketRanges;
 // scans read first, from the loaded table. Runs after every loading of the table and before
 // the first search.
 void BuildBucketRanges();
-
-// The storage of the row digests that BuildBucketRanges writes, for the program to have its
-// pages backed early.
-std::array<std::span<std::byte>, 2> DigestStorage();
 
 // Fills Results and Variants for SearchKey and SearchKeyTo, counting up from the counts it
 // finds. The caller has emptied the lists and set both counts to 0. Scans the Russian bucket

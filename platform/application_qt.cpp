@@ -1,11 +1,7 @@
-#include <dlfcn.h>
-
 #include <QApplication>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
-#include <thread>
 
 #include "platform/application.h"
 #include "platform/qt_text.h"
@@ -22,31 +18,6 @@ void ExitOnFatal(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (type == QtFatalMsg) {
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
-    }
-}
-
-// Loads the font configuration on a thread of its own while the toolkit starts, so that the
-// first text the window measures does not wait for it. The toolkit's font database reads it
-// through the system's fontconfig, which is loaded with the toolkit and takes the first
-// configuration loaded; without fontconfig there is nothing to do.
-std::thread LoadFontConfiguration() {
-    void* fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
-    if (fontconfig == nullptr)
-        return {};
-    using Init = int (*)();
-    const auto init = reinterpret_cast<Init>(dlsym(fontconfig, "FcInit"));
-    if (init == nullptr) {
-        dlclose(fontconfig);
-        return {};
-    }
-    try {
-        return std::thread([fontconfig, init] {
-            init();
-            dlclose(fontconfig);
-        });
-    } catch (const std::system_error&) {
-        dlclose(fontconfig);
-        return {};
     }
 }
 
@@ -73,12 +44,9 @@ Application::~Application() {
 void Application::Initialize() {
     if (state_->application)
         return;
-    std::thread fonts = LoadFontConfiguration();
     const QtMessageHandler previous = qInstallMessageHandler(ExitOnFatal);
     state_->application = std::make_unique<QApplication>(state_->argumentCount, state_->arguments);
     qInstallMessageHandler(previous);
-    if (fonts.joinable())
-        fonts.join();
 }
 
 void Application::SetTitle(std::u16string_view title) {

@@ -591,19 +591,4 @@ TEST_F(Platform, ImageLoadsOnlyWhatDecodes) {
     EXPECT_FALSE(image->LoadJpeg(garbage));
 }
 
-// --- Memory --------------------------------------------------------------------------------
-
-alignas(4096) std::byte prefaultedStorage[5 * 4096 + 100];
-
-TEST(BackgroundPrefault, LeavesTheStorageZeroAndWritable) {
-    {
-        const std::span<std::byte> ranges[] = {prefaultedStorage};
-        const platform::BackgroundPrefault prefault(ranges);
-    }
-    for (const std::byte b : prefaultedStorage)
-        ASSERT_EQ(b, std::byte{0});
-    prefaultedStorage[4096] = std::byte{1};
-    EXPECT_EQ(prefaultedStorage[4096], std::byte{1});
-}
-
 }  // namespace
