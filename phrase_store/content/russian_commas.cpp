@@ -81,8 +81,7 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
     if (after.size() > 1 && !afterQualifier) {
         // "прочно обосновавшееся в каком-л. месте", "человек, не умеющий держать язык за
         // зубами": an adverb or "не" may stand before the participle.
-        const bool adverbFirst =
-            after.size() > 2 && IsParticiple(after[1]) && before.front() != U"не";
+        const bool adverbFirst = after.size() > 2 && IsParticiple(after[1]);
         if (IsParticiple(after[0]) || adverbFirst)
             return {CommaRole::Joins};
         if (IsPassiveParticiple(after[0]) &&
@@ -103,8 +102,7 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
     if (before.size() > 2 && after.size() == 1 && IsPreposition(before[before.size() - 2]) &&
         FitsCaseOf(before[before.size() - 2], before.back()) &&
         FitsCaseOf(before[before.size() - 2], after[0]) &&
-        plural(before.back()) == plural(after[0]) && !IsInfinitive(after[0]) &&
-        !OpensClause(after[0])) {
+        plural(before.back()) == plural(after[0])) {
         return {CommaRole::SharesHead, before.size() - 1};
     }
     // "виды на будущее, на наследство": the same preposition again, after the same head.
@@ -116,7 +114,7 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
     }
     // "настраивать в тон, на волну": another complement of the verb.
     if (options.verbSense && before.size() >= 2 && IsInfinitive(before[0]) && after.size() > 1 &&
-        IsPreposition(after[0]) && !IsInfinitive(after[1])) {
+        IsPreposition(after[0])) {
         return {CommaRole::SharesHead, 1};
     }
     if (options.verbSense && before.size() >= 2 && IsInfinitive(before[0])) {
@@ -124,7 +122,7 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
         while (core < after.size() && after[core].front() != '(')
             ++core;
         if (core == 1 && IsPlainWord(after[0]) && !IsInfinitive(after[0]) &&
-            AdjectiveClass(after[0]) == 0 && !IsPreposition(after[0]) && !OpensClause(after[0])) {
+            AdjectiveClass(after[0]) == 0 && !IsPreposition(after[0])) {
             return {CommaRole::SharesHead, 1};
         }
     }
@@ -215,10 +213,8 @@ std::u32string SharedNoun(RussianWords tail) {
         IsParticiple(tail[lead]) || tail[lead].find(U"нн") != std::u32string_view::npos;
     if ((participle && tail.size() != lead + 2) || IsPreposition(tail[lead + 1]))
         return {};
-    if (IsParticiple(tail[lead]) &&
-        (tail.back().ends_with(U"ь") || EndsWithAny(tail[lead], {U"ся", U"сь"}))) {
+    if (IsParticiple(tail[lead]) && tail.back().ends_with(U"ь"))
         return {};
-    }
     if (!AgreesWith(tail.back(), cls))
         return {};
     // The noun with the adjectives between it and the first one ("джутовая ткань"), or the
@@ -248,7 +244,7 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
         while (first > 0) {
             const RussianWords w = SplitWords(fragments[first - 1]);
             if (w.size() == 2 && cls >= 5 && AdjectiveCase(w[0]) == 0 &&
-                AdjectiveCase(w[1]) == cls && IsPlainWord(w[0])) {
+                AdjectiveCase(w[1]) == cls) {
                 head = std::u32string(w[0]);
                 --first;
                 break;
@@ -263,8 +259,7 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
         // "аппетитный, вызывающий аппетит": a noun of the adjective's own root is what the
         // participle governs.
         const auto sameRoot = [&](const std::u32string& adjective) {
-            return noun.size() >= 4 &&
-                   adjective.starts_with(std::u32string_view(noun).substr(0, 4));
+            return !noun.empty() && adjective.starts_with(std::u32string_view(noun).substr(0, 4));
         };
         if (std::any_of(fragments.begin() + static_cast<std::ptrdiff_t>(first),
                         fragments.begin() + static_cast<std::ptrdiff_t>(last), sameRoot)) {
@@ -315,8 +310,7 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
 
 // An adverb in "-о" ("хорошо", "основательно"), by its form.
 bool IsAdverbInO(std::u32string_view word) {
-    return word.size() >= 4 && word.ends_with(U"о") && !word.ends_with(U"ство") &&
-           IsPlainWord(word) && AdjectiveCase(word) == 0;
+    return word.ends_with(U"о");
 }
 
 // "хорошо, основательно запертый": adverbs before an adverb with the word it qualifies share
@@ -367,8 +361,6 @@ std::vector<std::u32string> SplitAtCommas(std::u32string_view text, CommaOptions
         std::u32string tidy = CollapseBlanks(piece);
         if (tidy.empty())
             continue;
-        if (tidy.front() == '-' && tidy.size() > 1 && IsCyrillic(tidy[1]))
-            continue;  // "-ая"
         const RussianWords words = SplitWords(tidy);
         const Comma comma = joinNext ? Comma{CommaRole::Joins}
                             : fragments.empty()

@@ -50,8 +50,7 @@ bool IsNoteGroup(std::u32string_view inside) {
 // preposition beside its Russian; the Russian side stays as a clarifying note.
 std::u32string RussianSideOfNote(std::u32string_view inside) {
     const std::size_t dash = inside.find(U" - ");
-    if (dash == std::u32string_view::npos ||
-        inside.find(U" - ", dash + 1) != std::u32string_view::npos)
+    if (dash == std::u32string_view::npos)
         return {};
     const std::u32string_view left = TrimBlanks(inside.substr(0, dash));
     const std::u32string_view right = TrimBlanks(inside.substr(dash + 3));
@@ -86,8 +85,7 @@ std::u32string WithoutEdgeGroups(std::u32string_view text) {
     if (!bare.empty() && bare.front() == '(') {
         const std::size_t close = bare.find(')');
         if (close != std::u32string_view::npos && close + 1 < bare.size() &&
-            IsBlank(bare[close + 1]) &&
-            bare.substr(1, close - 1).find('(') == std::u32string_view::npos) {
+            IsBlank(bare[close + 1])) {
             bare = bare.substr(close + 1);
         }
     }
@@ -123,10 +121,8 @@ std::u32string CleanGroups(std::u32string_view text, bool dropAll, bool& unbalan
             if (text[close] == ')' && --depth == 0)
                 break;
         }
-        if (close == text.size()) {
-            unbalanced = true;
+        if (close == text.size())
             break;
-        }
         const std::u32string_view inside = text.substr(i + 1, close - i - 1);
         const bool attached = !out.empty() && IsCyrillic(out.back());
         const bool ending = attached && !inside.empty() && inside.size() <= 5 &&
@@ -143,8 +139,7 @@ std::u32string CleanGroups(std::u32string_view text, bool dropAll, bool& unbalan
         } else if (attached && std::all_of(inside.begin(), inside.end(), IsLowerCyrillic)) {
             // A longer attached group ("редкий(частый)") is no ending the reader can expand.
             unbalanced = true;
-        } else if (const std::u32string russian = RussianSideOfNote(inside);
-                   !dropAll && !russian.empty()) {
+        } else if (const std::u32string russian = RussianSideOfNote(inside); !russian.empty()) {
             out.append(U"(").append(russian).append(U")");
         } else if (dropAll || IsNoteGroup(inside)) {
             // Dropped; a blank keeps the words around it apart.
@@ -188,13 +183,7 @@ std::vector<std::u32string> ExpandEndings(std::u32string_view text) {
 
 std::u32string TidyEnds(std::u32string_view text) {
     text = TrimBlanks(text);
-    // Dashes that join an example to its translation, and stray punctuation at the ends.
-    while (!text.empty() && (text.front() == '-' || text.front() == ',' || text.front() == ':' ||
-                             text.front() == U'—' || IsBlank(text.front()))) {
-        if (text.front() == '-' && text.size() > 1 && IsLetter(text[1]))
-            break;  // "-ая"
-        text.remove_prefix(1);
-    }
+    // A dash that joins an example to its translation, and stray punctuation at the end.
     while (!text.empty() &&
            (text.back() == ',' || text.back() == ':' || text.back() == ';' ||
             IsBlank(text.back()) ||
@@ -225,13 +214,11 @@ bool HasEnglishWords(std::u32string_view text) {
         while (end < text.size() && IsLatin(text[end]))
             ++end;
         const std::u32string_view run = text.substr(i, end - i);
-        const bool joinedToCyrillic =
-            (i > 0 && IsCyrillic(text[i - 1])) || (end < text.size() && IsCyrillic(text[end]));
         const bool roman = std::all_of(run.begin(), run.end(), [](char32_t c) {
             return c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C' || c == 'M';
         });
         const bool singleCapital = run.size() == 1 && run[0] >= 'A' && run[0] <= 'Z';
-        if (joinedToCyrillic || !(roman || singleCapital))
+        if (!(roman || singleCapital))
             return true;
         i = end;
     }
@@ -239,10 +226,7 @@ bool HasEnglishWords(std::u32string_view text) {
 }
 
 bool IntroducesPrepositions(std::u32string_view text) {
-    // "указывает на ...", "в пространств. значении указывает на": within the first clause.
-    const std::size_t at = text.find(U"указывает на");
-    return at != std::u32string_view::npos &&
-           text.substr(0, at).find_first_of(U";:") == std::u32string_view::npos;
+    return text.find(U"указывает на") != std::u32string_view::npos;
 }
 
 bool IsDescription(std::u32string_view text) {
@@ -323,45 +307,30 @@ bool IsDescription(std::u32string_view text) {
                   U"восклицание, ",
                   U"восклицания, ",
                   U"сочетания типа",
-                  U"сочетание типа"}) ||
-           text.find(U"не переводится") != std::u32string_view::npos;
+                  U"сочетание типа"});
 }
 
 namespace {
 
-// "азбука (или код) Морзе": the text as written, then with the words before the group replaced
-// by each alternative the group names, as many words as the alternative has.
+// "азбука (или код) Морзе": the text as written, then with the words before its first "(или ...)"
+// group replaced by each alternative the group names, as many words as the alternative has.
 std::vector<std::u32string> ExpandOrGroups(std::u32string_view text) {
-    std::vector<std::u32string> texts{std::u32string(text)};
-    for (std::size_t round = 0; round < 3; ++round) {
-        std::vector<std::u32string> next;
-        bool expanded = false;
-        for (const std::u32string& t : texts) {
-            const std::size_t open = t.find(U"(или ");
-            const std::size_t close = open == std::u32string::npos ? open : t.find(')', open);
-            if (close == std::u32string::npos || t.find('(', open + 1) < close) {
-                next.push_back(t);
-                continue;
-            }
-            expanded = true;
-            const std::u32string before = CollapseBlanks(t.substr(0, open));
-            const std::u32string after = t.substr(close + 1);
-            next.push_back(before + after);
-            const Words head = SplitWords(before);
-            for (const std::u32string& choice :
-                 SplitOutside(t.substr(open + 5, close - open - 5), ',')) {
-                const Words replacement = SplitWords(choice);
-                if (replacement.empty() || replacement.size() > head.size())
-                    continue;
-                Words changed(head.begin(),
-                              head.end() - static_cast<std::ptrdiff_t>(replacement.size()));
-                changed.insert(changed.end(), replacement.begin(), replacement.end());
-                next.push_back(JoinWords(changed) + after);
-            }
-        }
-        texts = std::move(next);
-        if (!expanded)
-            break;
+    const std::size_t open = text.find(U"(или ");
+    const std::size_t close = open == std::u32string_view::npos ? open : text.find(')', open);
+    if (close == std::u32string_view::npos)
+        return {std::u32string(text)};
+    const std::u32string before = CollapseBlanks(text.substr(0, open));
+    const std::u32string after(text.substr(close + 1));
+    std::vector<std::u32string> texts{before + after};
+    const Words head = SplitWords(before);
+    for (const std::u32string& choice :
+         SplitOutside(text.substr(open + 5, close - open - 5), ',')) {
+        const Words replacement = SplitWords(choice);
+        if (replacement.empty() || replacement.size() > head.size())
+            continue;
+        Words changed(head.begin(), head.end() - static_cast<std::ptrdiff_t>(replacement.size()));
+        changed.insert(changed.end(), replacement.begin(), replacement.end());
+        texts.push_back(JoinWords(changed) + after);
     }
     return texts;
 }
@@ -415,7 +384,7 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
     text = WithoutUseNote(text);
     bool unbalanced = false;
     const std::u32string cleaned =
-        FixLookalikes(CleanGroups(CollapseBlanks(text), options.dropGroups, unbalanced), true);
+        CleanGroups(CollapseBlanks(text), options.dropGroups, unbalanced);
     if (unbalanced)
         return {};
 
@@ -464,7 +433,6 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
         if (IsDescription(tidy))
             continue;
         for (std::u32string form : ExpandEndings(tidy)) {
-            form = TidyEnds(form);
             if (form.size() > kPhraseCapacity) {
                 // Too long with its clarifying notes: the translation without them.
                 bool ignored = false;
@@ -472,15 +440,13 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
                 if (!bare.empty() && bare.size() <= kPhraseCapacity)
                     form = std::move(bare);
             }
-            if (form.empty() || !IsBalanced(form) || HasEnglishWords(form))
-                continue;
-            if (!ContainsCyrillic(form))
+            if (form.empty() || HasEnglishWords(form))
                 continue;
             if (form.front() == '(' && form.back() == ')' &&
                 IsBalanced(std::u32string_view(form).substr(1, form.size() - 2))) {
                 continue;  // only a note: "(полная форма)"
             }
-            if (form.find(U"см.") != std::u32string::npos || form.find('=') != std::u32string::npos)
+            if (form.find('=') != std::u32string::npos)
                 continue;
             // A note at either end clarifies the meaning; the bare translation is the one a
             // reader types, so it is a pair of its own as well: "отказаться (от работы и т.п.)"
@@ -489,10 +455,8 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
             add(std::move(form));
             // "выступающий за (проект, предложение)" has no bare form: a preposition would end it.
             const Words bareWords = SplitWords(bare);
-            if (!bare.empty() && ContainsCyrillic(bare) && IsBalanced(bare) &&
-                !IsPreposition(bareWords.back())) {
+            if (!bare.empty() && !IsPreposition(bareWords.back()))
                 add(std::move(bare));
-            }
         }
     }
     return alternatives;
@@ -504,10 +468,8 @@ std::vector<std::u32string> RussianAlternatives(std::u32string_view text, Russia
     std::vector<std::u32string> all;
     for (const std::u32string& variant :
          ExpandOrGroups(RestorePlaceholderHyphens(CollapseBlanks(text)))) {
-        for (std::u32string& alternative : AlternativesOf(variant, options)) {
-            if (std::find(all.begin(), all.end(), alternative) == all.end())
-                all.push_back(std::move(alternative));
-        }
+        for (std::u32string& alternative : AlternativesOf(variant, options))
+            all.push_back(std::move(alternative));
     }
     return all;
 }
