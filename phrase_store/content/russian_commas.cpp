@@ -1,6 +1,9 @@
 #include "phrase_store/content/russian_commas.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <span>
 
 #include "phrase_store/content/markup.h"
 #include "phrase_store/content/russian_words.h"
@@ -25,122 +28,231 @@ struct Comma {
     std::size_t keptWords = 0;  // for SharesHead: the words before the comma that stay
 };
 
+// What a rule of the commas sees: the words of the alternative before the comma, the words up to
+// the next comma after it, and the sense.
+struct CommaSides {
+    const RussianWords& before;
+    const RussianWords& after;
+    const CommaOptions& options;
+};
+
+// A rule's verdict on a comma: its role, or none when the rule has no opinion on it.
+using Verdict = std::optional<Comma>;
+
+constexpr Comma kJoins{CommaRole::Joins};
+
+Comma SharesHead(std::size_t keptWords) {
+    return {CommaRole::SharesHead, keptWords};
+}
+
+// "где угодно": a relative word with "угодно" opens no clause.
+bool IsIndefinite(const RussianWords& words) {
+    return words.size() >= 2 && words[1] == U"угодно";
+}
+
+// "если нужно, если потребуется": two clauses that begin alike are two alternatives.
+bool BeginAlike(const CommaSides& s) {
+    return s.before.front() == s.after.front() && s.before.size() > 1 && s.after.size() > 1;
+}
+
+// True when any of the words is one of the forms.
+bool HasAny(const RussianWords& words, std::initializer_list<std::u32string_view> forms) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return std::find(forms.begin(), forms.end(), w) != forms.end();
+    });
+}
+
+// "чем меньше слов, тем лучше": a conjunction or a relative word after the comma opens a clause
+// of the same translation ("где угодно, везде, куда угодно" opens none).
+Verdict ClauseAfter(const CommaSides& s) {
+    if (OpensClause(s.after.front()) && !IsIndefinite(s.after) && !BeginAlike(s))
+        return kJoins;
+    return {};
+}
+
+// "когда он был в Лондоне, он занимался музыкой": a subordinate clause before the comma ends at
+// it ("где угодно, везде" is no clause).
+Verdict SubordinateBefore(const CommaSides& s) {
+    if (OpensSubordinate(s.before.front()) && !IsIndefinite(s.before) && !BeginAlike(s))
+        return kJoins;
+    return {};
+}
+
+// "хулить то, в чём сам заинтересован": a demonstrative before the comma ties the clause after
+// it to it.
+Verdict Demonstrative(const CommaSides& s) {
+    static const std::u32string_view demonstratives[] = {
+        U"то", U"тот", U"та",   U"те",    U"того",  U"тому",  U"тем",   U"том", U"той",
+        U"ту", U"тех", U"теми", U"такой", U"такая", U"такое", U"такие", U"так"};
+    if (std::find(std::begin(demonstratives), std::end(demonstratives), s.before.back()) !=
+        std::end(demonstratives)) {
+        return kJoins;
+    }
+    return {};
+}
+
+// "спектакль, в котором участвуют только звёзды": a preposition with a relative word opens a
+// clause about the word before the comma.
+Verdict PrepositionWithRelative(const CommaSides& s) {
+    if (s.after.size() > 1 && IsPreposition(s.after[0]) && OpensClause(s.after[1]))
+        return kJoins;
+    return {};
+}
+
+// "в одно ухо вошло, в другое вышло": "один ... другой" pair two clauses of one sentence.
+Verdict OneAndTheOther(const CommaSides& s) {
+    if (HasAny(s.before, {U"один", U"одна", U"одно", U"одни", U"одного", U"одной", U"одном"}) &&
+        HasAny(s.after, {U"другой", U"другая", U"другое", U"другие", U"другого", U"другом"})) {
+        return kJoins;
+    }
+    return {};
+}
+
+// "эй, ты сударь!": an interjection opens the sentence after it.
+Verdict Interjection(const CommaSides& s) {
+    if (s.before.size() == 1 && IsInterjection(s.before[0]))
+        return kJoins;
+    return {};
+}
+
+// A passive participle by its "-нн-" ("сделанный"); "-тый" and "-мый" end adjectives too
+// ("болотистый участок, поросший высокой травой").
+bool IsPassiveInNn(std::u32string_view word) {
+    return IsPassiveParticiple(word) && word.find(U"нн") != std::u32string_view::npos;
+}
+
+// The words before the comma qualify a noun themselves, or the sense is an adjective's: a
+// participle's phrase after the comma is then a parallel alternative ("в парике, носящий
+// парик", "палящее солнце, палящий зной", "острый, режущий инструмент"; "рабочий, прочищающий
+// водостоки" is a noun).
+bool BeforeQualifies(const CommaSides& s) {
+    const RussianWords& b = s.before;
+    return s.options.adjectiveSense || IsParticiple(b.front()) || IsParticiple(b.back()) ||
+           IsPassiveInNn(b.front()) || IsPassiveInNn(b.back()) ||
+           (b.size() == 1 && AdjectiveClass(b[0]) != 0 && !IsSubstantive(b[0]));
+}
+
+// "человек, приносящий несчастье", "человек, вторично вступивший в брак", "повозка, запряжённая
+// волами", "ткань, обработанная под кожу": a participle's phrase qualifies the noun before the
+// comma.
+Verdict ParticiplePhrase(const CommaSides& s) {
+    const RussianWords& a = s.after;
+    if (a.size() < 2 || BeforeQualifies(s))
+        return {};
+    const bool adverbFirst = a.size() > 2 && IsParticiple(a[1]);
+    if (IsParticiple(a[0]) || adverbFirst)
+        return kJoins;
+    if (IsPassiveParticiple(a[0]) && (CaseGroup(a[1]) != 0 || IsPreposition(a[1])))
+        return kJoins;
+    return {};
+}
+
+// "вооружённый ружьём, револьвером": one noun in the case of the last one before the comma.
+Verdict NounInTheSameCase(const CommaSides& s) {
+    if (s.before.size() > 1 && s.after.size() == 1 && CaseGroup(s.after[0]) != 0 &&
+        CaseGroup(s.after[0]) == CaseGroup(s.before.back())) {
+        return SharesHead(s.before.size() - 1);
+    }
+    return {};
+}
+
+// "относящийся к действию, работе": one noun in the case, and the number, of a preposition's
+// noun before it ("высокое зеркало на ножках, псише" is another alternative).
+Verdict NounOfThePreposition(const CommaSides& s) {
+    const RussianWords& b = s.before;
+    const auto plural = [](std::u32string_view noun) {
+        return EndsWithAny(noun, {U"ах", U"ях", U"ам", U"ям"});
+    };
+    if (b.size() > 2 && s.after.size() == 1 && IsPreposition(b[b.size() - 2]) &&
+        FitsCaseOf(b[b.size() - 2], b.back()) && FitsCaseOf(b[b.size() - 2], s.after[0]) &&
+        plural(b.back()) == plural(s.after[0])) {
+        return SharesHead(b.size() - 1);
+    }
+    return {};
+}
+
+// "боль в спине, в пояснице": the same preposition again, after the same head.
+Verdict SamePrepositionAgain(const CommaSides& s) {
+    if (s.after.size() < 2 || !IsPreposition(s.after[0]))
+        return {};
+    for (std::size_t k = s.before.size(); k-- > 1;) {
+        if (s.before[k] == s.after[0])
+            return SharesHead(k);
+    }
+    return {};
+}
+
+// True when the sense is a verb's and the words before the comma are the verb with its object.
+bool AfterVerbAndObject(const CommaSides& s) {
+    return s.options.verbSense && s.before.size() >= 2 && IsInfinitive(s.before[0]);
+}
+
+// "настраивать в тон, на волну": another complement of the verb.
+Verdict VerbComplement(const CommaSides& s) {
+    if (AfterVerbAndObject(s) && s.after.size() > 1 && IsPreposition(s.after[0]))
+        return SharesHead(1);
+    return {};
+}
+
+// "снимать окалину, накипь", "давать выход, волю (чувствам)": one noun, before any note, is
+// another object of the verb ("подписывать(ся)", with its ending marked, is another verb).
+Verdict VerbObject(const CommaSides& s) {
+    if (!AfterVerbAndObject(s))
+        return {};
+    const RussianWords& a = s.after;
+    const std::size_t core = static_cast<std::size_t>(
+        std::find_if(a.begin(), a.end(), [](std::u32string_view w) { return w.front() == '('; }) -
+        a.begin());
+    if (core == 1 && IsPlainWord(a[0]) && !IsInfinitive(a[0]) && AdjectiveClass(a[0]) == 0 &&
+        !IsPreposition(a[0])) {
+        return SharesHead(1);
+    }
+    return {};
+}
+
+// "дать возможность говорить, высказываться": another infinitive after the words that govern
+// the last one.
+Verdict GovernedInfinitive(const CommaSides& s) {
+    if (!IsInfinitive(s.after[0]))
+        return {};
+    for (std::size_t k = s.before.size(); k-- > 1;) {
+        if (IsInfinitive(s.before[k]) && GovernsInfinitive(s.before[k - 1]))
+            return SharesHead(k);
+    }
+    return {};
+}
+
+// "освобождение от наказания, обязательств и т.п.": one more item of a list that "и т.п."
+// closes.
+Verdict EtCeteraItem(const CommaSides& s) {
+    const RussianWords core(s.after.begin(),
+                            std::find_if(s.after.begin(), s.after.end(),
+                                         [](std::u32string_view w) { return w.front() == '('; }));
+    if (s.before.size() > 1 && core.size() >= 3 && core.size() <= 4 &&
+        EndsWithEtCetera(JoinWords(core))) {
+        return kJoins;
+    }
+    return {};
+}
+
+// The rules of a comma, tried in this order; the first with an opinion decides.
+constexpr Verdict (*kCommaRules[])(const CommaSides&) = {
+    ClauseAfter,          SubordinateBefore,    Demonstrative,    PrepositionWithRelative,
+    OneAndTheOther,       Interjection,         ParticiplePhrase, NounInTheSameCase,
+    NounOfThePreposition, SamePrepositionAgain, VerbComplement,   VerbObject,
+    GovernedInfinitive,   EtCeteraItem,
+};
+
+// The role of a comma between two runs of words; it separates alternatives unless a rule says
+// otherwise.
 Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
                   const CommaOptions& options) {
     if (before.empty() || after.empty())
         return {};
-    // "где угодно, везде": a relative word with "угодно" is no clause; "если нужно, если
-    // потребуется": two clauses that begin alike are two alternatives.
-    const auto indefinite = [](const RussianWords& w) {
-        return w.size() >= 2 && w[1] == U"угодно";
-    };
-    const bool alike = before.front() == after.front() && before.size() > 1 && after.size() > 1;
-    if (!alike && ((OpensClause(after.front()) && !indefinite(after)) ||
-                   (OpensSubordinate(before.front()) && !indefinite(before)))) {
-        return {CommaRole::Joins};
-    }
-    // "хулить то, в чём сам заинтересован": a demonstrative, or a preposition with a relative
-    // word, ties a clause to what comes before the comma.
-    static const std::u32string_view demonstratives[] = {
-        U"то", U"тот", U"та",   U"те",    U"того",  U"тому",  U"тем",   U"том", U"той",
-        U"ту", U"тех", U"теми", U"такой", U"такая", U"такое", U"такие", U"так"};
-    if (std::find(std::begin(demonstratives), std::end(demonstratives), before.back()) !=
-        std::end(demonstratives)) {
-        return {CommaRole::Joins};
-    }
-    if (after.size() > 1 && IsPreposition(after[0]) && OpensClause(after[1]))
-        return {CommaRole::Joins};
-    // "в одно ухо вошло, в другое вышло": "один ... другой" pair two clauses of one sentence.
-    const auto has = [](const RussianWords& words,
-                        std::initializer_list<std::u32string_view> forms) {
-        return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
-            return std::find(forms.begin(), forms.end(), w) != forms.end();
-        });
-    };
-    if (has(before, {U"один", U"одна", U"одно", U"одни", U"одного", U"одной", U"одном"}) &&
-        has(after, {U"другой", U"другая", U"другое", U"другие", U"другого", U"другом"})) {
-        return {CommaRole::Joins};
-    }
-    // "ну, теперь расскажите": an interjection opens the sentence after it.
-    if (before.size() == 1 && IsInterjection(before[0]))
-        return {CommaRole::Joins};
-    // "человек, приносящий несчастье", "дом, скрытый деревьями": a participle's phrase qualifies
-    // the noun before the comma. After another participle or an adjective, or under an
-    // adjective, it is a parallel alternative ("технический, обслуживающий персонал" is then
-    // the adjectives' rule).
-    // A single adjective before the comma is a parallel alternative too ("беспечный, не
-    // подозревающий об опасности").
-    // ("-тый" and "-мый" end adjectives too: "болотистый участок, поросший травой".)
-    const auto passive = [](std::u32string_view w) {
-        return IsPassiveParticiple(w) && w.find(U"нн") != std::u32string_view::npos;
-    };
-    const bool afterQualifier =
-        options.adjectiveSense || IsParticiple(before.front()) || IsParticiple(before.back()) ||
-        passive(before.front()) || passive(before.back()) ||
-        (before.size() == 1 && AdjectiveClass(before[0]) != 0 && !IsSubstantive(before[0]));
-    if (after.size() > 1 && !afterQualifier) {
-        // "прочно обосновавшееся в каком-л. месте", "человек, не умеющий держать язык за
-        // зубами": an adverb or "не" may stand before the participle.
-        const bool adverbFirst = after.size() > 2 && IsParticiple(after[1]);
-        if (IsParticiple(after[0]) || adverbFirst)
-            return {CommaRole::Joins};
-        if (IsPassiveParticiple(after[0]) &&
-            (CaseGroup(after[1]) != 0 || IsPreposition(after[1]))) {
-            return {CommaRole::Joins};
-        }
-    }
-    // "вооружённый ружьём, револьвером": one noun in the case of the last one before the comma.
-    if (before.size() > 1 && after.size() == 1 && CaseGroup(after[0]) != 0 &&
-        CaseGroup(after[0]) == CaseGroup(before.back())) {
-        return {CommaRole::SharesHead, before.size() - 1};
-    }
-    // "относящийся к действию, работе": one noun in the case, and the number, of a preposition's
-    // noun before it.
-    const auto plural = [](std::u32string_view noun) {
-        return EndsWithAny(noun, {U"ах", U"ях", U"ам", U"ям"});
-    };
-    if (before.size() > 2 && after.size() == 1 && IsPreposition(before[before.size() - 2]) &&
-        FitsCaseOf(before[before.size() - 2], before.back()) &&
-        FitsCaseOf(before[before.size() - 2], after[0]) &&
-        plural(before.back()) == plural(after[0])) {
-        return {CommaRole::SharesHead, before.size() - 1};
-    }
-    // "виды на будущее, на наследство": the same preposition again, after the same head.
-    if (after.size() > 1 && IsPreposition(after[0])) {
-        for (std::size_t k = before.size(); k-- > 1;) {
-            if (before[k] == after[0])
-                return {CommaRole::SharesHead, k};
-        }
-    }
-    // "настраивать в тон, на волну": another complement of the verb.
-    if (options.verbSense && before.size() >= 2 && IsInfinitive(before[0]) && after.size() > 1 &&
-        IsPreposition(after[0])) {
-        return {CommaRole::SharesHead, 1};
-    }
-    if (options.verbSense && before.size() >= 2 && IsInfinitive(before[0])) {
-        std::size_t core = 0;  // the words before a parenthesised note
-        while (core < after.size() && after[core].front() != '(')
-            ++core;
-        if (core == 1 && IsPlainWord(after[0]) && !IsInfinitive(after[0]) &&
-            AdjectiveClass(after[0]) == 0 && !IsPreposition(after[0])) {
-            return {CommaRole::SharesHead, 1};
-        }
-    }
-    // "быть не в состоянии шевельнуть пальцем, подняться": another infinitive after the words
-    // that govern the last one.
-    if (IsInfinitive(after[0])) {
-        for (std::size_t k = before.size(); k-- > 1;) {
-            if (IsInfinitive(before[k]) && GovernsInfinitive(before[k - 1]))
-                return {CommaRole::SharesHead, k};
-        }
-    }
-    // "трёх человек, партий и т.п. (о борьбе)": one more item of a list that "и т.п." closes.
-    RussianWords afterCore(after.begin(),
-                           std::find_if(after.begin(), after.end(),
-                                        [](std::u32string_view w) { return w.front() == '('; }));
-    if (before.size() > 1 && afterCore.size() >= 3 && afterCore.size() <= 4 &&
-        EndsWithEtCetera(JoinWords(afterCore))) {
-        return {CommaRole::Joins};
+    const CommaSides sides{before, after, options};
+    for (const auto rule : kCommaRules) {
+        if (const Verdict verdict = rule(sides))
+            return *verdict;
     }
     return {};
 }
@@ -228,83 +340,179 @@ std::u32string SharedNoun(RussianWords tail) {
         RussianWords(tail.begin() + static_cast<std::ptrdiff_t>(nounStart), tail.end()));
 }
 
-void ShareNouns(std::vector<std::u32string>& fragments) {
-    for (std::size_t last = 1; last < fragments.size(); ++last) {
-        const RussianWords tail = SplitWords(fragments[last]);
-        const std::size_t lead = !tail.empty() && tail[0] == U"не" ? 1 : 0;
-        if (tail.size() < lead + 2)
-            continue;
-        const int cls = AdjectiveCase(tail[lead]);
-        if (cls == 0)
-            continue;
-        std::size_t first = last;
+// Single adjectives before a fragment that begins with an adjective of their class ("серьёзные,
+// глубокие знания", "тихая, не богатая событиями жизнь"), and what they may share with it.
+struct AdjectiveRun {
+    std::size_t first = 0;  // the first fragment of the run
+    std::size_t last = 0;   // the fragment whose words they may share
+    RussianWords tail;      // the words of that fragment
+    std::size_t lead = 0;   // 1 when it begins with "не"
+    std::u32string head;  // "цвета": the word before the first adjective that governs them all
+    std::u32string noun;  // the noun they share with the fragment, empty when none
+};
+
+// The run of single adjectives that ends before fragments[last], if there is one.
+std::optional<AdjectiveRun> RunBefore(const std::vector<std::u32string>& fragments,
+                                      std::size_t last) {
+    AdjectiveRun run;
+    run.last = run.first = last;
+    run.tail = SplitWords(fragments[last]);
+    run.lead = !run.tail.empty() && run.tail[0] == U"не" ? 1 : 0;
+    if (run.tail.size() < run.lead + 2)
+        return std::nullopt;
+    const int cls = AdjectiveCase(run.tail[run.lead]);
+    if (cls == 0)
+        return std::nullopt;
+    while (run.first > 0) {
+        const RussianWords w = SplitWords(fragments[run.first - 1]);
         // "цвета небелёного, сурового полотна": adjectives in an oblique case share the noun
         // after them and the word that governs them before them.
-        std::u32string head;
-        while (first > 0) {
-            const RussianWords w = SplitWords(fragments[first - 1]);
-            if (w.size() == 2 && cls >= 5 && AdjectiveCase(w[0]) == 0 &&
-                AdjectiveCase(w[1]) == cls) {
-                head = std::u32string(w[0]);
-                --first;
-                break;
-            }
-            if (w.size() != 1 || AdjectiveCase(w[0]) != cls)
-                break;
-            --first;
+        if (w.size() == 2 && cls >= 5 && AdjectiveCase(w[0]) == 0 && AdjectiveCase(w[1]) == cls) {
+            run.head = std::u32string(w[0]);
+            --run.first;
+            break;
         }
-        if (first == last)
+        if (w.size() != 1 || AdjectiveCase(w[0]) != cls)
+            break;
+        --run.first;
+    }
+    if (run.first == last)
+        return std::nullopt;
+    run.noun = SharedNoun(run.tail);
+    return run;
+}
+
+// What becomes of the adjectives of a run.
+enum class RunOutcome {
+    StandAlone,       // each adjective stays an alternative of its own
+    ShareNoun,        // each takes the noun (and the head) of the run
+    ShareComplement,  // each participle takes what follows the last one
+    Drop,             // the adjectives are no translation on their own
+};
+
+using RunVerdict = std::optional<RunOutcome>;
+
+// The fragments of the run before its last one.
+std::span<const std::u32string> Adjectives(const std::vector<std::u32string>& fragments,
+                                           const AdjectiveRun& run) {
+    return std::span(fragments).subspan(run.first, run.last - run.first);
+}
+
+// "аппетитный, вызывающий аппетит": a noun of the adjective's own root is what the participle
+// governs.
+RunVerdict NounOfTheirOwnRoot(const std::vector<std::u32string>& fragments,
+                              const AdjectiveRun& run) {
+    const auto sameRoot = [&](const std::u32string& adjective) {
+        return !run.noun.empty() &&
+               adjective.starts_with(std::u32string_view(run.noun).substr(0, 4));
+    };
+    const auto adjectives = Adjectives(fragments, run);
+    if (std::any_of(adjectives.begin(), adjectives.end(), sameRoot))
+        return RunOutcome::StandAlone;
+    return {};
+}
+
+// "цвета небелёного, сурового полотна": a head is shared only with a noun right after the last
+// adjective.
+RunVerdict HeadNeedsItsNoun(const std::vector<std::u32string>&, const AdjectiveRun& run) {
+    if (!run.head.empty() && (run.noun.empty() || run.tail.size() != 2))
+        return RunOutcome::StandAlone;
+    return {};
+}
+
+// An adjective itself, not a participle ("беспечный, не подозревающий об опасности" is a
+// participle's phrase).
+bool IsPlainAdjective(const AdjectiveRun& run) {
+    const std::u32string_view first = run.tail[0];
+    return run.lead == 0 && !IsParticiple(first) && !IsPassiveParticiple(first) &&
+           first.find(U"нн") == std::u32string_view::npos;
+}
+
+// "ведущий, идущий к дому": participles before another share what follows it.
+RunVerdict ParticiplesShareTheirComplement(const std::vector<std::u32string>& fragments,
+                                           const AdjectiveRun& run) {
+    const auto adjectives = Adjectives(fragments, run);
+    if (run.noun.empty() && !IsPlainAdjective(run) && IsParticiple(run.tail[run.lead]) &&
+        run.lead == 0 && run.tail.size() <= 5 &&
+        std::all_of(adjectives.begin(), adjectives.end(),
+                    [](const std::u32string& f) { return IsParticiple(f); })) {
+        return RunOutcome::ShareComplement;
+    }
+    return {};
+}
+
+// "беспечный, не подозревающий об опасности": a participle's phrase after the comma is an
+// alternative in its own right.
+RunVerdict ParticiplePhraseStandsApart(const std::vector<std::u32string>&,
+                                       const AdjectiveRun& run) {
+    if (run.noun.empty() && !IsPlainAdjective(run))
+        return RunOutcome::StandAlone;
+    return {};
+}
+
+// "враждебный, готовый к враждебным действиям": an adjective with a preposition after it governs
+// what follows, and the adjectives before stand on their own.
+RunVerdict AdjectiveWithPreposition(const std::vector<std::u32string>&, const AdjectiveRun& run) {
+    if (run.noun.empty() && IsPreposition(run.tail[run.lead + 1]))
+        return RunOutcome::StandAlone;
+    return {};
+}
+
+// "последняя, 26-я буква англ. алфавита": adjectives whose noun cannot be found are no
+// translation on their own.
+RunVerdict NoNounToShare(const std::vector<std::u32string>&, const AdjectiveRun& run) {
+    if (run.noun.empty())
+        return RunOutcome::Drop;
+    return {};
+}
+
+// The rules of a run of adjectives, tried in this order; without an opinion of any, the
+// adjectives share the noun.
+constexpr RunVerdict (*kRunRules[])(const std::vector<std::u32string>&, const AdjectiveRun&) = {
+    NounOfTheirOwnRoot,          HeadNeedsItsNoun,         ParticiplesShareTheirComplement,
+    ParticiplePhraseStandsApart, AdjectiveWithPreposition, NoNounToShare,
+};
+
+// The outcome of the first rule with an opinion on the run.
+RunOutcome OutcomeOf(const std::vector<std::u32string>& fragments, const AdjectiveRun& run) {
+    for (const auto rule : kRunRules) {
+        if (const RunVerdict verdict = rule(fragments, run))
+            return *verdict;
+    }
+    return RunOutcome::ShareNoun;
+}
+
+// Applies the rules of the runs of adjectives to the fragments of one translation.
+void ShareNouns(std::vector<std::u32string>& fragments) {
+    for (std::size_t last = 1; last < fragments.size(); ++last) {
+        const std::optional<AdjectiveRun> run = RunBefore(fragments, last);
+        if (!run)
             continue;
-        std::u32string noun = SharedNoun(tail);
-        // "аппетитный, вызывающий аппетит": a noun of the adjective's own root is what the
-        // participle governs.
-        const auto sameRoot = [&](const std::u32string& adjective) {
-            return !noun.empty() && adjective.starts_with(std::u32string_view(noun).substr(0, 4));
-        };
-        if (std::any_of(fragments.begin() + static_cast<std::ptrdiff_t>(first),
-                        fragments.begin() + static_cast<std::ptrdiff_t>(last), sameRoot)) {
-            continue;
-        }
-        if (!head.empty()) {
-            if (noun.empty() || tail.size() != 2)
-                continue;
-            for (std::size_t i = first + 1; i <= last; ++i)
-                fragments[i] = head + U" " + fragments[i];
-        }
-        // (A participle's phrase after the comma is an alternative in its own right: "беспечный,
-        // не подозревающий об опасности".)
-        const bool plainAdjective = lead == 0 && !IsParticiple(tail[0]) &&
-                                    !IsPassiveParticiple(tail[0]) &&
-                                    tail[0].find(U"нн") == std::u32string_view::npos;
-        if (noun.empty() && !plainAdjective) {
-            // "ведущий, идущий к дому": a participle before another shares what governs it.
-            const bool participles =
-                IsParticiple(tail[lead]) && lead == 0 && tail.size() <= 5 &&
-                std::all_of(fragments.begin() + static_cast<std::ptrdiff_t>(first),
-                            fragments.begin() + static_cast<std::ptrdiff_t>(last),
-                            [](const std::u32string& f) { return IsParticiple(f); });
-            if (participles) {
+        const auto begin = fragments.begin() + static_cast<std::ptrdiff_t>(run->first);
+        const auto end = fragments.begin() + static_cast<std::ptrdiff_t>(last);
+        switch (OutcomeOf(fragments, *run)) {
+            case RunOutcome::StandAlone:
+                break;
+            case RunOutcome::ShareNoun:
+                if (!run->head.empty()) {
+                    for (auto f = begin + 1; f <= end; ++f)
+                        *f = run->head + U" " + *f;
+                }
+                for (auto f = begin; f != end; ++f)
+                    *f += U" " + run->noun;
+                break;
+            case RunOutcome::ShareComplement: {
                 const std::u32string complement =
-                    JoinWords(RussianWords(tail.begin() + 1, tail.end()));
-                for (std::size_t i = first; i < last; ++i)
-                    fragments[i] += U" " + complement;
+                    JoinWords(RussianWords(run->tail.begin() + 1, run->tail.end()));
+                for (auto f = begin; f != end; ++f)
+                    *f += U" " + complement;
+                break;
             }
-            continue;
+            case RunOutcome::Drop:
+                fragments.erase(begin, end);
+                last = run->first;
+                break;
         }
-        // "враждебный, готовый к враждебным действиям": an adjective with a preposition after it
-        // governs what follows, and the adjectives before stand on their own.
-        if (noun.empty() && IsPreposition(tail[lead + 1]))
-            continue;
-        if (noun.empty()) {
-            // "золотой, серебряный и т.п. круглый футлярчик, в котором ...": adjectives whose
-            // noun cannot be found are no translation on their own.
-            fragments.erase(fragments.begin() + static_cast<std::ptrdiff_t>(first),
-                            fragments.begin() + static_cast<std::ptrdiff_t>(last));
-            last = first;
-            continue;
-        }
-        for (std::size_t i = first; i < last; ++i)
-            fragments[i] += U" " + noun;
     }
 }
 
