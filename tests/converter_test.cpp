@@ -506,6 +506,16 @@ const EntryCase kEntries[] = {
      "'t\n"
      "   [t] _сокр. _разг. = it в сочетаниях 'tis, 'twas, on't и т.п.\n",
      {}},
+    {"group_with_an_equivalence_dropped",
+     "acre\n"
+     "   [↗ɛɪkɜ] _n.\n"
+     "   1) акр (= 0,4 га)\n"
+     "   2) _pl. земли, владения; broad acres обширное поместье; God's A. кладбище\n",
+     {{"acre", "акр"},
+      {"acre", "земли"},
+      {"acre", "владения"},
+      {"broad acres", "обширное поместье"},
+      {"God's Acre", "кладбище"}}},
 
     // The commas of a translation: alternatives, one translation, and lists that share a word.
     {"commas_inside_parentheses_do_not_split",

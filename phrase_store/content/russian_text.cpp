@@ -23,8 +23,8 @@ bool IsNoteGroup(std::u32string_view inside) {
     inside = TrimBlanks(inside);
     if (!std::any_of(inside.begin(), inside.end(), IsLetter))
         return true;  // "()", "(!)", "(1)"
-    if (ContainsLatin(inside))
-        return true;
+    if (ContainsLatin(inside) || inside.find('=') != std::u32string_view::npos)
+        return true;  // "(of - чего-л.)", "(= 0,4 га)"
     if (IsPreposition(inside))
         return true;  // "зависеть (от)": the preposition it governs
     for (std::u32string_view grammar : {U"употр.", U"форм", U"сущ.", U"прил.", U"нареч.", U"мн. ч.",
