@@ -813,6 +813,10 @@ const EntryCase kEntries[] = {
       {"stony", "неподвижный"},
       {"stony stare", "неподвижный взгляд"},
       {"stony stare", "не узнающий взгляд"}}},
+    {"lone_adjective_with_a_note_shares_nothing",
+     "bumpy\n"
+     "   [↗bʌmpɪ] _a. ухабистый, тряский (о дороге)\n",
+     {{"bumpy", "ухабистый"}, {"bumpy", "тряский (о дороге)"}, {"bumpy", "тряский"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

@@ -289,20 +289,25 @@ bool AgreesWith(std::u32string_view noun, int cls) {
     }
 }
 
+// The words before the notes at their end: "6-я или 7-я мачта (шхуны)" without "(шхуны)".
+RussianWords WithoutEndNotes(RussianWords words) {
+    while (!words.empty() && words.back().back() == ')') {
+        const auto open = std::find_if(words.rbegin(), words.rend(),
+                                       [](std::u32string_view w) { return w.front() == '('; });
+        if (open == words.rend())
+            break;
+        words.erase(std::next(open).base(), words.end());
+    }
+    return words;
+}
+
 // "серьёзные, глубокие знания", "тихая, не богатая событиями жизнь": single adjectives before a
 // fragment that ends in their noun take that noun (with the adjectives of their class just
 // before it: "грубая, крепкая джутовая ткань").
 // The noun that single adjectives before `tail` share with its first adjective, or empty
 // when `tail` does not end in one they can share.
 std::u32string SharedNoun(RussianWords tail) {
-    // Without a note at its end: "6-я или 7-я мачта (шхуны)".
-    while (!tail.empty() && tail.back().back() == ')') {
-        const auto open = std::find_if(tail.rbegin(), tail.rend(),
-                                       [](std::u32string_view w) { return w.front() == '('; });
-        if (open == tail.rend())
-            break;
-        tail.erase(std::next(open).base(), tail.end());
-    }
+    tail = WithoutEndNotes(std::move(tail));
     if (tail.size() < 2 || tail.size() > 5)
         return {};
     const bool plainWords = std::all_of(tail.begin(), tail.end(), [](std::u32string_view w) {
@@ -358,7 +363,8 @@ std::optional<AdjectiveRun> RunBefore(const std::vector<std::u32string>& fragmen
     run.last = run.first = last;
     run.tail = SplitWords(fragments[last]);
     run.lead = !run.tail.empty() && run.tail[0] == U"не" ? 1 : 0;
-    if (run.tail.size() < run.lead + 2)
+    // "противный, неприятный (особ. на вкус)": a lone adjective with a note shares nothing.
+    if (WithoutEndNotes(run.tail).size() < run.lead + 2)
         return std::nullopt;
     const int cls = AdjectiveCase(run.tail[run.lead]);
     if (cls == 0)
