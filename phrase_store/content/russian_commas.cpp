@@ -390,10 +390,9 @@ std::optional<AdjectiveRun> RunBefore(const std::vector<std::u32string>& fragmen
 
 // What becomes of the adjectives of a run.
 enum class RunOutcome {
-    StandAlone,       // each adjective stays an alternative of its own
-    ShareNoun,        // each takes the noun (and the head) of the run
-    ShareComplement,  // each participle takes what follows the last one
-    Drop,             // the adjectives are no translation on their own
+    StandAlone,  // each adjective stays an alternative of its own
+    ShareNoun,   // each takes the noun (and the head) of the run
+    Drop,        // the adjectives are no translation on their own
 };
 
 using RunVerdict = std::optional<RunOutcome>;
@@ -434,19 +433,6 @@ bool IsPlainAdjective(const AdjectiveRun& run) {
            first.find(U"нн") == std::u32string_view::npos;
 }
 
-// "ведущий, идущий к дому": participles before another share what follows it.
-RunVerdict ParticiplesShareTheirComplement(const std::vector<std::u32string>& fragments,
-                                           const AdjectiveRun& run) {
-    const auto adjectives = Adjectives(fragments, run);
-    if (run.noun.empty() && !IsPlainAdjective(run) && IsParticiple(run.tail[run.lead]) &&
-        run.lead == 0 && run.tail.size() <= 5 &&
-        std::all_of(adjectives.begin(), adjectives.end(),
-                    [](const std::u32string& f) { return IsParticiple(f); })) {
-        return RunOutcome::ShareComplement;
-    }
-    return {};
-}
-
 // "беспечный, не подозревающий об опасности": a participle's phrase after the comma is an
 // alternative in its own right.
 RunVerdict ParticiplePhraseStandsApart(const std::vector<std::u32string>&,
@@ -475,8 +461,8 @@ RunVerdict NoNounToShare(const std::vector<std::u32string>&, const AdjectiveRun&
 // The rules of a run of adjectives, tried in this order; without an opinion of any, the
 // adjectives share the noun.
 constexpr RunVerdict (*kRunRules[])(const std::vector<std::u32string>&, const AdjectiveRun&) = {
-    NounOfTheirOwnRoot,          HeadNeedsItsNoun,         ParticiplesShareTheirComplement,
-    ParticiplePhraseStandsApart, AdjectiveWithPreposition, NoNounToShare,
+    NounOfTheirOwnRoot,       HeadNeedsItsNoun, ParticiplePhraseStandsApart,
+    AdjectiveWithPreposition, NoNounToShare,
 };
 
 // The outcome of the first rule with an opinion on the run.
@@ -507,13 +493,6 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
                 for (auto f = begin; f != end; ++f)
                     *f += U" " + run->noun;
                 break;
-            case RunOutcome::ShareComplement: {
-                const std::u32string complement =
-                    JoinWords(RussianWords(run->tail.begin() + 1, run->tail.end()));
-                for (auto f = begin; f != end; ++f)
-                    *f += U" " + complement;
-                break;
-            }
             case RunOutcome::Drop:
                 fragments.erase(begin, end);
                 last = run->first;
