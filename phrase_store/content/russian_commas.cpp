@@ -78,19 +78,6 @@ Verdict SubordinateBefore(const CommaSides& s) {
     return {};
 }
 
-// "хулить то, в чём сам заинтересован": a demonstrative before the comma ties the clause after
-// it to it.
-Verdict Demonstrative(const CommaSides& s) {
-    static const std::u32string_view demonstratives[] = {
-        U"то", U"тот", U"та",   U"те",    U"того",  U"тому",  U"тем",   U"том", U"той",
-        U"ту", U"тех", U"теми", U"такой", U"такая", U"такое", U"такие", U"так"};
-    if (std::find(std::begin(demonstratives), std::end(demonstratives), s.before.back()) !=
-        std::end(demonstratives)) {
-        return kJoins;
-    }
-    return {};
-}
-
 // "спектакль, в котором участвуют только звёзды": a preposition with a relative word opens a
 // clause about the word before the comma.
 Verdict PrepositionWithRelative(const CommaSides& s) {
@@ -237,10 +224,11 @@ Verdict EtCeteraItem(const CommaSides& s) {
 
 // The rules of a comma, tried in this order; the first with an opinion decides.
 constexpr Verdict (*kCommaRules[])(const CommaSides&) = {
-    ClauseAfter,          SubordinateBefore,    Demonstrative,    PrepositionWithRelative,
-    OneAndTheOther,       Interjection,         ParticiplePhrase, NounInTheSameCase,
-    NounOfThePreposition, SamePrepositionAgain, VerbComplement,   VerbObject,
-    GovernedInfinitive,   EtCeteraItem,
+    ClauseAfter,       SubordinateBefore,    PrepositionWithRelative,
+    OneAndTheOther,    Interjection,         ParticiplePhrase,
+    NounInTheSameCase, NounOfThePreposition, SamePrepositionAgain,
+    VerbComplement,    VerbObject,           GovernedInfinitive,
+    EtCeteraItem,
 };
 
 // The role of a comma between two runs of words; it separates alternatives unless a rule says
