@@ -817,6 +817,37 @@ const EntryCase kEntries[] = {
      "bumpy\n"
      "   [↗bʌmpɪ] _a. ухабистый, тряский (о дороге)\n",
      {{"bumpy", "ухабистый"}, {"bumpy", "тряский (о дороге)"}, {"bumpy", "тряский"}}},
+    {"subordinate_clause_joins_its_main_clause",
+     "while\n"
+     "   [waɪl]\n"
+     "   3. _cj.\n"
+     "      1) пока, в то время как; while in London he studied music когда он был в\n"
+     "      Лондоне, он занимался музыкой\n",
+     {{"while", "пока"},
+      {"while", "в то время как"},
+      {"while in London he studied music", "когда он был в Лондоне, он занимался музыкой"}}},
+    {"preposition_with_a_relative_word_opens_a_clause",
+     "name-story\n"
+     "   [↗nɛɪm↗stɘrɪ] _n. рассказ, по которому назван сборник\n",
+     {{"name-story", "рассказ, по которому назван сборник"}}},
+    {"relative_word_alone_after_its_preposition",
+     "whereof\n"
+     "   [weɜr↗ɘv] _adv.\n"
+     "   1) из которого\n"
+     "   2) о котором, о чём\n",
+     {{"whereof", "из которого"}, {"whereof", "о котором"}, {"whereof", "о чем"}}},
+    {"what_after_a_preposition_refers_to_that",
+     "gape-seed\n"
+     "   [↗gɛɪpsi:d] _n. _разг.\n"
+     "   1) то, на что глазеют; to seek (или to buy, to sow) gape-seed толкаться без\n"
+     "   дела (на рынке и т.п.)\n",
+     {{"gape-seed", "то, на что глазеют"},
+      {"to seek gape-seed", "толкаться без дела (на рынке и т.п.)"},
+      {"to seek gape-seed", "толкаться без дела"},
+      {"to buy gape-seed", "толкаться без дела (на рынке и т.п.)"},
+      {"to buy gape-seed", "толкаться без дела"},
+      {"to sow gape-seed", "толкаться без дела (на рынке и т.п.)"},
+      {"to sow gape-seed", "толкаться без дела"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

@@ -71,18 +71,28 @@ Verdict ClauseAfter(const CommaSides& s) {
 }
 
 // "когда он был в Лондоне, он занимался музыкой": a subordinate clause before the comma ends at
-// it ("где угодно, везде" is no clause).
+// it. A word alone is no clause ("пока, в то время как"), nor "где угодно" ("где угодно,
+// везде"), and a word alone or a preposition's phrase after the comma is another alternative
+// ("как бы, якобы", "как раз посередине, на границе").
 Verdict SubordinateBefore(const CommaSides& s) {
-    if (OpensSubordinate(s.before.front()) && !IsIndefinite(s.before) && !BeginAlike(s))
+    if (OpensSubordinate(s.before.front()) && s.before.size() > 1 && !IsIndefinite(s.before) &&
+        s.after.size() > 1 && !IsPreposition(s.after[0]) && !BeginAlike(s)) {
         return kJoins;
+    }
     return {};
 }
 
-// "спектакль, в котором участвуют только звёзды": a preposition with a relative word opens a
-// clause about the word before the comma.
+// "рассказ, по которому назван сборник", "то, на что глазеют": a preposition with a relative
+// word opens a clause about the word before the comma ("о котором, о чём" are two alternatives,
+// "в то время как" and "во что бы то ни стало" have no relative word).
 Verdict PrepositionWithRelative(const CommaSides& s) {
-    if (s.after.size() > 1 && IsPreposition(s.after[0]) && OpensClause(s.after[1]))
+    const RussianWords& a = s.after;
+    if (a.size() > 2 && IsPreposition(a[0]) &&
+        (a[1].starts_with(U"котор") || (a[1] == U"что" && s.before.back() == U"то") ||
+         HasAny({a[1]}, {U"чём", U"чем", U"чему", U"чего", U"кого", U"кому", U"кем", U"ком", U"чью",
+                         U"чьей", U"чьего", U"чьему", U"чьим"}))) {
         return kJoins;
+    }
     return {};
 }
 
