@@ -848,6 +848,22 @@ const EntryCase kEntries[] = {
       {"to buy gape-seed", "толкаться без дела"},
       {"to sow gape-seed", "толкаться без дела (на рынке и т.п.)"},
       {"to sow gape-seed", "толкаться без дела"}}},
+    {"adjectives_share_a_verb_and_its_object",
+     "mis-state\n"
+     "   [↗mɪs↗stɛɪt] _v. делать неправильное, ложное заявление\n",
+     {{"to mis-state", "делать неправильное заявление"},
+      {"to mis-state", "делать ложное заявление"}}},
+    {"adjectives_share_a_preposition_and_its_noun",
+     "stomach\n"
+     "   [↗stʌmɜk]\n"
+     "   1. _n.\n"
+     "      1) желудок; on an empty stomach на пустой, голодный желудок; to turn\n"
+     "      one's stomach вызывать тошноту; претить\n",
+     {{"stomach", "желудок"},
+      {"on an empty stomach", "на пустой желудок"},
+      {"on an empty stomach", "на голодный желудок"},
+      {"to turn one's stomach", "вызывать тошноту"},
+      {"to turn one's stomach", "претить"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

@@ -369,9 +369,11 @@ std::optional<AdjectiveRun> RunBefore(const std::vector<std::u32string>& fragmen
         return std::nullopt;
     while (run.first > 0) {
         const RussianWords w = SplitWords(fragments[run.first - 1]);
-        // "цвета небелёного, сурового полотна": adjectives in an oblique case share the noun
-        // after them and the word that governs them before them.
-        if (w.size() == 2 && cls >= 5 && AdjectiveCase(w[0]) == 0 && AdjectiveCase(w[1]) == cls) {
+        // "цвета небелёного, сурового полотна", "делать неправильное, ложное заявление", "в
+        // удобный, благоприятный момент": adjectives share the noun after them and the word that
+        // governs them before them, a verb or a preposition (or any for an oblique case).
+        if (w.size() == 2 && AdjectiveCase(w[1]) == cls &&
+            (cls >= 5 || IsInfinitive(w[0]) || IsPreposition(w[0]))) {
             run.head = std::u32string(w[0]);
             --run.first;
             break;
