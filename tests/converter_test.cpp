@@ -864,6 +864,16 @@ const EntryCase kEntries[] = {
       {"on an empty stomach", "на голодный желудок"},
       {"to turn one's stomach", "вызывать тошноту"},
       {"to turn one's stomach", "претить"}}},
+    {"adjectives_without_a_noun_share_their_head",
+     "zip\n"
+     "   [zɪp]\n"
+     "   2. _v.\n"
+     "      1) застёгивать(ся) на молнию\n"
+     "      2) _разг. быть энергичным, полным энергии\n",
+     {{"to zip", "застегивать на молнию"},
+      {"to zip", "застегиваться на молнию"},
+      {"to zip", "быть энергичным"},
+      {"to zip", "быть полным энергии"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

@@ -392,6 +392,7 @@ std::optional<AdjectiveRun> RunBefore(const std::vector<std::u32string>& fragmen
 enum class RunOutcome {
     StandAlone,  // each adjective stays an alternative of its own
     ShareNoun,   // each takes the noun (and the head) of the run
+    ShareHead,   // each after the first takes the head of the run
     Drop,        // the adjectives are no translation on their own
 };
 
@@ -417,11 +418,11 @@ RunVerdict NounOfTheirOwnRoot(const std::vector<std::u32string>& fragments,
     return {};
 }
 
-// "цвета небелёного, сурового полотна": a head is shared only with a noun right after the last
-// adjective.
-RunVerdict HeadNeedsItsNoun(const std::vector<std::u32string>&, const AdjectiveRun& run) {
-    if (!run.head.empty() && (run.noun.empty() || run.tail.size() != 2))
-        return RunOutcome::StandAlone;
+// "быть энергичным, полным энергии", "список убитых, раненых и пропавших без вести": without a
+// noun to share, the adjectives after the first take only the head.
+RunVerdict HeadWithoutNoun(const std::vector<std::u32string>&, const AdjectiveRun& run) {
+    if (!run.head.empty() && run.noun.empty())
+        return RunOutcome::ShareHead;
     return {};
 }
 
@@ -461,7 +462,7 @@ RunVerdict NoNounToShare(const std::vector<std::u32string>&, const AdjectiveRun&
 // The rules of a run of adjectives, tried in this order; without an opinion of any, the
 // adjectives share the noun.
 constexpr RunVerdict (*kRunRules[])(const std::vector<std::u32string>&, const AdjectiveRun&) = {
-    NounOfTheirOwnRoot,       HeadNeedsItsNoun, ParticiplePhraseStandsApart,
+    NounOfTheirOwnRoot,       HeadWithoutNoun, ParticiplePhraseStandsApart,
     AdjectiveWithPreposition, NoNounToShare,
 };
 
@@ -486,12 +487,15 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
             case RunOutcome::StandAlone:
                 break;
             case RunOutcome::ShareNoun:
+            case RunOutcome::ShareHead:
                 if (!run->head.empty()) {
                     for (auto f = begin + 1; f <= end; ++f)
                         *f = run->head + U" " + *f;
                 }
-                for (auto f = begin; f != end; ++f)
-                    *f += U" " + run->noun;
+                if (!run->noun.empty()) {
+                    for (auto f = begin; f != end; ++f)
+                        *f += U" " + run->noun;
+                }
                 break;
             case RunOutcome::Drop:
                 fragments.erase(begin, end);
