@@ -874,6 +874,11 @@ const EntryCase kEntries[] = {
       {"to zip", "застегиваться на молнию"},
       {"to zip", "быть энергичным"},
       {"to zip", "быть полным энергии"}}},
+    {"adjective_in_shchiy_is_no_participle",
+     "dormitory\n"
+     "   [↗dɘ:mɪtrɪ] _n.\n"
+     "   1) дортуар, общая спальня\n",
+     {{"dormitory", "дортуар"}, {"dormitory", "общая спальня"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

@@ -142,18 +142,25 @@ bool IsBareEnding(std::u32string_view word) {
 
 bool IsParticiple(std::u32string_view word) {
     // Past participles in "-ший" ("поросший", "принёсший"), not the adjectives that end alike.
-    static const std::u32string_view adjectives[] = {U"хороший", U"лучший",  U"больший", U"высший",
-                                                     U"младший", U"старший", U"худший",  U"меньший",
-                                                     U"низший",  U"хорошая", U"лучшая",  U"высшая"};
+    static const std::u32string_view adjectives[] = {
+        U"хороший", U"лучший", U"больший", U"высший", U"младший", U"старший", U"худший",
+        U"меньший", U"низший", U"хорошая", U"лучшая", U"высшая",  U"большая", U"большие"};
     if (EndsWithAny(word, {U"ший", U"шая", U"шее", U"шие", U"шего", U"шим", U"ших"}) &&
         !Among(adjectives, word)) {
         return true;
     }
-    return EndsWithAny(word,
-                       {U"щий",   U"щая",    U"щее",    U"щие",    U"щего",   U"щему",  U"щим",
-                        U"щей",   U"щую",    U"щих",    U"щими",   U"вший",   U"вшая",  U"вшее",
-                        U"вшие",  U"вшего",  U"вшим",   U"вших",   U"щийся",  U"щаяся", U"щееся",
-                        U"щиеся", U"щегося", U"вшийся", U"вшаяся", U"вшееся", U"вшиеся"});
+    if (EndsWithAny(word, {U"вший", U"вшая", U"вшее", U"вшие", U"вшего", U"вшим", U"вших",
+                           U"вшийся", U"вшаяся", U"вшееся", U"вшиеся"})) {
+        return true;
+    }
+    // Present participles in "-ущий", "-ющий", "-ащий", "-ящий" ("ведущий", "приносящий"), not
+    // "общий" or "тощий".
+    const std::size_t sh = word.rfind(U'щ');
+    return sh != std::u32string_view::npos && sh > 0 &&
+           std::u32string_view(U"уюая").find(word[sh - 1]) != std::u32string_view::npos &&
+           EndsWithAny(word,
+                       {U"щий", U"щая", U"щее", U"щие", U"щего", U"щему", U"щим", U"щей", U"щую",
+                        U"щих", U"щими", U"щийся", U"щаяся", U"щееся", U"щиеся", U"щегося"});
 }
 
 bool IsPassiveParticiple(std::u32string_view word) {
