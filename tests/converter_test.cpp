@@ -879,6 +879,28 @@ const EntryCase kEntries[] = {
      "   [↗dɘ:mɪtrɪ] _n.\n"
      "   1) дортуар, общая спальня\n",
      {{"dormitory", "дортуар"}, {"dormitory", "общая спальня"}}},
+    {"participle_before_a_noun_takes_no_phrase_of_its_own",
+     "biltong\n"
+     "   [↗bɪltɘŋ] _n. провяленное мясо, нарезанное узкими полосками\n",
+     {{"biltong", "провяленное мясо, нарезанное узкими полосками"}}},
+    {"note_after_a_noun_is_no_participle_phrase",
+     "benzedrine\n"
+     "   [↗bɛnzɜdri:n] _n. бензедрин, фенамин (стимулирующее средство)\n",
+     {{"benzedrine", "бензедрин"},
+      {"benzedrine", "фенамин (стимулирующее средство)"},
+      {"benzedrine", "фенамин"}}},
+    {"note_before_a_participle_in_its_phrase",
+     "figurative\n"
+     "   [↗fɪgjʊrɜtɪv] _a.\n"
+     "   1) фигуральный, переносный; метафорический; in a figurative sense в\n"
+     "   переносном смысле; figurative style образный стиль; figurative writer\n"
+     "   писатель, (часто) пользующийся метафорами и т.п.\n",
+     {{"figurative", "фигуральный"},
+      {"figurative", "переносный"},
+      {"figurative", "метафорический"},
+      {"in a figurative sense", "в переносном смысле"},
+      {"figurative style", "образный стиль"},
+      {"figurative writer", "писатель, (часто) пользующийся метафорами и т.п."}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

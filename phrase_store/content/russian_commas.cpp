@@ -125,7 +125,8 @@ bool IsPassiveInNn(std::u32string_view word) {
 bool BeforeQualifies(const CommaSides& s) {
     const RussianWords& b = s.before;
     return s.options.adjectiveSense || IsParticiple(b.front()) || IsParticiple(b.back()) ||
-           IsPassiveInNn(b.front()) || IsPassiveInNn(b.back()) ||
+           (IsPassiveInNn(b.front()) && (b.size() == 1 || IsPreposition(b[1]))) ||
+           IsPassiveInNn(b.back()) ||
            (b.size() == 1 && AdjectiveClass(b[0]) != 0 && !IsSubstantive(b[0]));
 }
 
@@ -136,8 +137,11 @@ Verdict ParticiplePhrase(const CommaSides& s) {
     const RussianWords& a = s.after;
     if (a.size() < 2 || BeforeQualifies(s))
         return {};
-    const bool adverbFirst = a.size() > 2 && IsParticiple(a[1]);
-    if (IsParticiple(a[0]) || adverbFirst)
+    // An adverb, "не" or a note of one word ("(часто)") may stand before the participle.
+    const bool noteFirst = a[0].front() == '(' && a[0].back() == ')';
+    const bool adverbFirst =
+        a.size() > 2 && (IsPlainWord(a[0]) || noteFirst) && IsPlainWord(a[1]) && IsParticiple(a[1]);
+    if ((IsPlainWord(a[0]) && IsParticiple(a[0])) || adverbFirst)
         return kJoins;
     if (IsPassiveParticiple(a[0]) && (CaseGroup(a[1]) != 0 || IsPreposition(a[1])))
         return kJoins;
