@@ -901,6 +901,26 @@ const EntryCase kEntries[] = {
       {"in a figurative sense", "в переносном смысле"},
       {"figurative style", "образный стиль"},
       {"figurative writer", "писатель, (часто) пользующийся метафорами и т.п."}}},
+    {"object_after_a_verb_and_its_preposition",
+     "disenchant\n"
+     "   [↘dɪsɪn↗tʃɑ:nt] _v. освобождать от чар, иллюзий, разочаровывать\n",
+     {{"to disenchant", "освобождать от чар"},
+      {"to disenchant", "освобождать от иллюзий"},
+      {"to disenchant", "разочаровывать"}}},
+    {"adverb_after_a_verb_and_its_preposition",
+     "pressure\n"
+     "   [↗prɛʃɜ] _n.\n"
+     "   1) давление\n"
+     "   2) сжатие, стискивание\n"
+     "   3) _перен. давление; воздействие, нажим; to act under pressure действовать\n"
+     "   под давлением, недобровольно; to bring pressure to bear upon smb., to\n",
+     {{"pressure", "давление"},
+      {"pressure", "сжатие"},
+      {"pressure", "стискивание"},
+      {"pressure", "воздействие"},
+      {"pressure", "нажим"},
+      {"to act under pressure", "действовать под давлением"},
+      {"to act under pressure", "действовать недобровольно"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

@@ -204,10 +204,13 @@ Verdict VerbObject(const CommaSides& s) {
     const std::size_t core = static_cast<std::size_t>(
         std::find_if(a.begin(), a.end(), [](std::u32string_view w) { return w.front() == '('; }) -
         a.begin());
-    if (core == 1 && IsPlainWord(a[0]) && !IsInfinitive(a[0]) && AdjectiveClass(a[0]) == 0 &&
-        !IsPreposition(a[0])) {
-        return SharesHead(1);
-    }
+    if (core != 1 || !IsPlainWord(a[0]) || IsInfinitive(a[0]))
+        return {};
+    // "освобождать от чар, иллюзий": with the preposition of the object, unless the word after
+    // the comma is an adverb ("говорить с иронией, иронически").
+    const bool adverb = EndsWithAny(a[0], {U"о", U"ски"});
+    const bool preposition = s.before.size() > 2 && IsPreposition(s.before[1]) && !adverb;
+    return SharesHead(preposition ? 2 : 1);
     return {};
 }
 
