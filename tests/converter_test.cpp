@@ -921,6 +921,21 @@ const EntryCase kEntries[] = {
       {"pressure", "нажим"},
       {"to act under pressure", "действовать под давлением"},
       {"to act under pressure", "действовать недобровольно"}}},
+    {"placeholder_after_a_placeholder_takes_its_place",
+     "handle\n"
+     "   [↗hændl]\n"
+     "   2. _v.\n"
+     "      1) брать руками, держать в руках\n"
+     "      2) делать (что-л.) руками; перебирать, перекладывать и т.п.\n"
+     "      3) обходиться, обращаться с кем-л., чем-л.\n",
+     {{"to handle", "брать руками"},
+      {"to handle", "держать в руках"},
+      {"to handle", "делать (что-л.) руками"},
+      {"to handle", "перебирать"},
+      {"to handle", "перекладывать и т.п."},
+      {"to handle", "обходиться"},
+      {"to handle", "обращаться с кем-л."},
+      {"to handle", "обращаться с чем-л."}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

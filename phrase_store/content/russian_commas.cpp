@@ -148,6 +148,15 @@ Verdict ParticiplePhrase(const CommaSides& s) {
     return {};
 }
 
+// "упомянуть кого-л., что-л.": a lone placeholder after another takes its place.
+Verdict AnotherPlaceholder(const CommaSides& s) {
+    if (s.before.size() > 1 && IsPlaceholder(s.before.back()) && s.after.size() == 1 &&
+        IsPlaceholder(s.after[0])) {
+        return SharesHead(s.before.size() - 1);
+    }
+    return {};
+}
+
 // "вооружённый ружьём, револьвером": one noun in the case of the last one before the comma.
 Verdict NounInTheSameCase(const CommaSides& s) {
     if (s.before.size() > 1 && s.after.size() == 1 && CaseGroup(s.after[0]) != 0 &&
@@ -241,11 +250,10 @@ Verdict EtCeteraItem(const CommaSides& s) {
 
 // The rules of a comma, tried in this order; the first with an opinion decides.
 constexpr Verdict (*kCommaRules[])(const CommaSides&) = {
-    ClauseAfter,       SubordinateBefore,    PrepositionWithRelative,
-    OneAndTheOther,    Interjection,         ParticiplePhrase,
-    NounInTheSameCase, NounOfThePreposition, SamePrepositionAgain,
-    VerbComplement,    VerbObject,           GovernedInfinitive,
-    EtCeteraItem,
+    ClauseAfter,          SubordinateBefore,    PrepositionWithRelative, OneAndTheOther,
+    Interjection,         ParticiplePhrase,     AnotherPlaceholder,      NounInTheSameCase,
+    NounOfThePreposition, SamePrepositionAgain, VerbComplement,          VerbObject,
+    GovernedInfinitive,   EtCeteraItem,
 };
 
 // The role of a comma between two runs of words; it separates alternatives unless a rule says
@@ -570,7 +578,9 @@ std::vector<std::u32string> SplitAtCommas(std::u32string_view text, CommaOptions
                             : fragments.empty()
                                 ? Comma{}
                                 : RoleOfComma(SplitWords(fragments.back()), words, options);
-        joinNext = words.size() == 1 && IsPlaceholder(words.front());
+        // "что-л., похожее на оперение": a placeholder that opens a translation joins what follows.
+        joinNext =
+            words.size() == 1 && IsPlaceholder(words.front()) && comma.role == CommaRole::Separates;
         if (comma.role == CommaRole::Joins && !fragments.empty()) {
             fragments.back() += U", " + tidy;
             continue;
