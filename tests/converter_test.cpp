@@ -936,6 +936,16 @@ const EntryCase kEntries[] = {
       {"to handle", "обходиться"},
       {"to handle", "обращаться с кем-л."},
       {"to handle", "обращаться с чем-л."}}},
+    {"adjective_shares_a_noun_after_a_long_list",
+     "brute\n"
+     "   [brʊ:t]\n"
+     "   1. _n.\n"
+     "      1) животное\n"
+     "      2) жестокий, грубый или глупый и тупой человек; \"скотина\"\n",
+     {{"brute", "животное"},
+      {"brute", "жестокий человек"},
+      {"brute", "грубый или глупый и тупой человек"},
+      {"brute", "\"скотина\""}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

@@ -321,7 +321,7 @@ RussianWords WithoutEndNotes(RussianWords words) {
 // when `tail` does not end in one they can share.
 std::u32string SharedNoun(RussianWords tail) {
     tail = WithoutEndNotes(std::move(tail));
-    if (tail.size() < 2 || tail.size() > 5)
+    if (tail.size() < 2)
         return {};
     const bool plainWords = std::all_of(tail.begin(), tail.end(), [](std::u32string_view w) {
         return std::all_of(w.begin(), w.end(),
