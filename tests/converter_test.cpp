@@ -946,6 +946,10 @@ const EntryCase kEntries[] = {
       {"brute", "жестокий человек"},
       {"brute", "грубый или глупый и тупой человек"},
       {"brute", "\"скотина\""}}},
+    {"adverbs_share_the_verb_they_qualify",
+     "ill-treat\n"
+     "   [↗ɪl↗tri:t] _v. плохо, дурно обращаться\n",
+     {{"to ill-treat", "плохо обращаться"}, {"to ill-treat", "дурно обращаться"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

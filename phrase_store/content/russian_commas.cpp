@@ -525,13 +525,15 @@ bool IsAdverbInO(std::u32string_view word) {
     return word.ends_with(U"о");
 }
 
-// "хорошо, основательно запертый": adverbs before an adverb with the word it qualifies share
-// that word.
+// "хорошо, основательно запертый", "плохо, дурно обращаться": adverbs before an adverb with the
+// adjective or the verb it qualifies share that word.
 void ShareQualifiedWords(std::vector<std::u32string>& fragments) {
     for (std::size_t last = 1; last < fragments.size(); ++last) {
         const RussianWords tail = SplitWords(fragments[last]);
-        if (tail.size() != 2 || !IsAdverbInO(tail[0]) || AdjectiveClass(tail[1]) == 0)
+        if (tail.size() != 2 || !IsAdverbInO(tail[0]) ||
+            (AdjectiveClass(tail[1]) == 0 && !IsInfinitive(tail[1]))) {
             continue;
+        }
         for (std::size_t i = last; i > 0; --i) {
             const RussianWords w = SplitWords(fragments[i - 1]);
             if (w.size() != 1 || !IsAdverbInO(w[0]))
