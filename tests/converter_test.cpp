@@ -950,6 +950,18 @@ const EntryCase kEntries[] = {
      "ill-treat\n"
      "   [↗ɪl↗tri:t] _v. плохо, дурно обращаться\n",
      {{"to ill-treat", "плохо обращаться"}, {"to ill-treat", "дурно обращаться"}}},
+    {"comma_after_a_mark_always_divides",
+     "provoking\n"
+     "   [prɜ↗vɜʊkɪŋ]\n"
+     "   1. _pres-p. от provoke\n"
+     "   2. _a. раздражающий; досадный; неприятный; provoking behaviour вызывающее\n"
+     "   поведение; how provoking! какая досада!, как досадно!\n",
+     {{"provoking", "раздражающий"},
+      {"provoking", "досадный"},
+      {"provoking", "неприятный"},
+      {"provoking behaviour", "вызывающее поведение"},
+      {"how provoking!", "какая досада!"},
+      {"how provoking!", "как досадно!"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

@@ -562,22 +562,24 @@ std::vector<std::u32string> SplitAfterMarks(std::u32string_view text) {
 std::vector<std::u32string> SplitAtCommas(std::u32string_view text, CommaOptions options) {
     std::vector<std::u32string> fragments;
     bool joinNext = false;
-    std::vector<std::u32string> pieces;
+    struct Piece {
+        std::u32string text;
+        bool afterMark = false;  // the comma before it follows a question or exclamation mark
+    };
+    std::vector<Piece> pieces;
     for (const std::u32string& part : SplitAfterMarks(text)) {
-        if (options.keepCommas) {
-            pieces.push_back(part);
-            continue;
-        }
-        for (std::u32string& piece : SplitOutside(part, ','))
-            pieces.push_back(std::move(piece));
+        const std::vector<std::u32string> split =
+            options.keepCommas ? std::vector<std::u32string>{part} : SplitOutside(part, ',');
+        for (std::size_t i = 0; i < split.size(); ++i)
+            pieces.push_back({split[i], i == 0 && !pieces.empty()});
     }
-    for (const std::u32string& piece : pieces) {
-        std::u32string tidy = CollapseBlanks(piece);
+    for (const Piece& piece : pieces) {
+        std::u32string tidy = CollapseBlanks(piece.text);
         if (tidy.empty())
             continue;
         const RussianWords words = SplitWords(tidy);
         const Comma comma = joinNext ? Comma{CommaRole::Joins}
-                            : fragments.empty()
+                            : fragments.empty() || piece.afterMark
                                 ? Comma{}
                                 : RoleOfComma(SplitWords(fragments.back()), words, options);
         // "что-л., похожее на оперение": a placeholder that opens a translation joins what follows.
