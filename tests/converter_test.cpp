@@ -516,6 +516,17 @@ const EntryCase kEntries[] = {
       {"acre", "владения"},
       {"broad acres", "обширное поместье"},
       {"God's Acre", "кладбище"}}},
+    {"description_word_inside_a_translation_stays",
+     "mien\n"
+     "   [mi:n] _n.\n"
+     "   1) мина, выражение лица\n"
+     "   2) вид, наружность\n"
+     "   3) манера держать себя\n",
+     {{"mien", "мина"},
+      {"mien", "выражение лица"},
+      {"mien", "вид"},
+      {"mien", "наружность"},
+      {"mien", "манера держать себя"}}},
 
     // The commas of a translation: alternatives, one translation, and lists that share a word.
     {"commas_inside_parentheses_do_not_split",
@@ -962,6 +973,15 @@ const EntryCase kEntries[] = {
       {"provoking behaviour", "вызывающее поведение"},
       {"how provoking!", "какая досада!"},
       {"how provoking!", "как досадно!"}}},
+    {"word_with_a_relative_word_opens_a_clause",
+     "unfathered\n"
+     "   [↗ʌn↗fɑ:ðɜd] _a.\n"
+     "   1) _поэт. незаконнорождённый\n"
+     "   2) неизвестного происхождения; unfathered theory теория, автор которой\n"
+     "   неизвестен\n",
+     {{"unfathered", "незаконнорожденный"},
+      {"unfathered", "неизвестного происхождения"},
+      {"unfathered theory", "теория, автор которой неизвестен"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

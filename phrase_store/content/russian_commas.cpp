@@ -96,6 +96,14 @@ Verdict PrepositionWithRelative(const CommaSides& s) {
     return {};
 }
 
+// "из места, название которого совпадает с фамилией": a word with "который" after it opens a
+// clause about the word before the comma.
+Verdict WordWithRelative(const CommaSides& s) {
+    if (s.after.size() > 2 && s.after[1].starts_with(U"котор"))
+        return kJoins;
+    return {};
+}
+
 // "в одно ухо вошло, в другое вышло": "один ... другой" pair two clauses of one sentence.
 Verdict OneAndTheOther(const CommaSides& s) {
     if (HasAny(s.before, {U"один", U"одна", U"одно", U"одни", U"одного", U"одной", U"одном"}) &&
@@ -250,10 +258,11 @@ Verdict EtCeteraItem(const CommaSides& s) {
 
 // The rules of a comma, tried in this order; the first with an opinion decides.
 constexpr Verdict (*kCommaRules[])(const CommaSides&) = {
-    ClauseAfter,          SubordinateBefore,    PrepositionWithRelative, OneAndTheOther,
-    Interjection,         ParticiplePhrase,     AnotherPlaceholder,      NounInTheSameCase,
-    NounOfThePreposition, SamePrepositionAgain, VerbComplement,          VerbObject,
-    GovernedInfinitive,   EtCeteraItem,
+    ClauseAfter,          SubordinateBefore,    PrepositionWithRelative,
+    WordWithRelative,     OneAndTheOther,       Interjection,
+    ParticiplePhrase,     AnotherPlaceholder,   NounInTheSameCase,
+    NounOfThePreposition, SamePrepositionAgain, VerbComplement,
+    VerbObject,           GovernedInfinitive,   EtCeteraItem,
 };
 
 // The role of a comma between two runs of words; it separates alternatives unless a rule says

@@ -506,8 +506,6 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
                 continue;
             }
         }
-        if (IsDescription(tidy))
-            continue;
         for (std::u32string form : ExpandEndings(tidy)) {
             form = WithinCapacity(std::move(form));
             if (!form.empty() && !IsNoTranslation(form))
