@@ -527,6 +527,19 @@ const EntryCase kEntries[] = {
       {"mien", "вид"},
       {"mien", "наружность"},
       {"mien", "манера держать себя"}}},
+    {"dropped_group_leaves_no_blank_before_a_comma",
+     "convener\n"
+     "   [kɜn↗vi:nɜ] _n. член (комитета, комиссии), которому поручено созывать\n"
+     "собрания\n",
+     {{"convener", "член, которому поручено созывать собрания"}}},
+    {"dropped_group_leaves_no_blank_in_a_word",
+     "pasha\n"
+     "   [↗pɑ:ʃɜ] _тур. _n. паша; pasha of three tails (of two tails, of one tail)\n"
+     "_ист. трёх(двух-, одно)бунчужный паша, паша 1-го (2-го, 3-го) ранга (по\n"
+     "числу бунчуков)\n",
+     {{"pasha", "паша"},
+      {"pasha of three tails", "трехбунчужный паша"},
+      {"pasha of three tails", "паша 1-го ранга"}}},
 
     // The commas of a translation: alternatives, one translation, and lists that share a word.
     {"commas_inside_parentheses_do_not_split",

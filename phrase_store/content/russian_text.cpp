@@ -148,12 +148,8 @@ void AppendGroup(std::u32string& out, std::u32string_view inside, bool dropAll, 
         out.append(U"(").append(russian).append(U")");
         return;
     }
-    if (dropAll || IsNoteGroup(inside)) {
-        // Dropped; a blank keeps the words around it apart.
-        if (!out.empty() && !IsBlank(out.back()))
-            out.push_back(' ');
-        return;
-    }
+    if (dropAll || IsNoteGroup(inside))
+        return;  // dropped
     // "(тротуара; см. тж. kerb)": what a removed reference leaves at a group's edges goes.
     out.append(U"(").append(TrimmedOf(inside, U" ;,")).append(U")");
 }
@@ -168,6 +164,9 @@ std::u32string CleanGroups(std::u32string_view text, bool dropAll, bool& unbalan
         if (text[i] == ')') {
             unbalanced = true;
         } else if (text[i] != '(') {
+            // "такой (что-л.), что": no blank that a dropped group leaves before a comma.
+            if ((text[i] == ',' || text[i] == ';') && !out.empty() && IsBlank(out.back()))
+                out.pop_back();
             out.push_back(text[i]);
         } else if (const std::size_t close = GroupEnd(text, i); close < text.size()) {
             AppendGroup(out, text.substr(i + 1, close - i - 1), dropAll, unbalanced);
