@@ -540,6 +540,19 @@ const EntryCase kEntries[] = {
      {{"pasha", "паша"},
       {"pasha of three tails", "трехбунчужный паша"},
       {"pasha of three tails", "паша 1-го ранга"}}},
+    {"reflexive_ending_with_a_hyphen_attached",
+     "untwist\n"
+     "   [↗ʌn↗twɪst] _v. раскручивать(-ся); расплетать(ся); рассучивать(ся)\n",
+     {{"to untwist", "раскручивать"},
+      {"to untwist", "раскручиваться"},
+      {"to untwist", "расплетать"},
+      {"to untwist", "расплетаться"},
+      {"to untwist", "рассучивать"},
+      {"to untwist", "рассучиваться"}}},
+    {"attached_group_continues_its_word",
+     "teak\n"
+     "   [ti:k] _n. тик(овое дерево)\n",
+     {{"teak", "тик"}, {"teak", "тиковое дерево"}}},
 
     // The commas of a translation: alternatives, one translation, and lists that share a word.
     {"commas_inside_parentheses_do_not_split",

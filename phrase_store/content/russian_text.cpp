@@ -130,11 +130,18 @@ void AppendGroup(std::u32string& out, std::u32string_view inside, bool dropAll, 
     const bool lower = std::all_of(inside.begin(), inside.end(), IsLowerCyrillic);
     // "изменять(ся)": an optional ending attached to its word.
     const bool ending = attached && !inside.empty() && inside.size() <= 5 && lower;
-    // "улучшать (-ся)": the reflexive ending written apart, with a hyphen.
-    const bool apartEnding = (inside == U"-ся" || inside == U"-сь") && out.size() > 1 &&
-                             IsBlank(out.back()) && IsCyrillic(out[out.size() - 2]);
-    if (ending || apartEnding) {
-        if (apartEnding)
+    // "текстиль(ное изделие)": the end of a word and the words after it.
+    const bool phraseEnding =
+        attached && inside.find(' ') != std::u32string_view::npos && IsLowerCyrillic(inside[0]) &&
+        std::all_of(inside.begin(), inside.end(),
+                    [](char32_t c) { return IsLowerCyrillic(c) || c == ' '; });
+    // "улучшать (-ся)", "расширять(-ся)": the reflexive ending with a hyphen.
+    const bool reflexive = inside == U"-ся" || inside == U"-сь";
+    const bool apartEnding =
+        reflexive &&
+        (attached || (out.size() > 1 && IsBlank(out.back()) && IsCyrillic(out[out.size() - 2])));
+    if (ending || phraseEnding || apartEnding) {
+        if (apartEnding && IsBlank(out.back()))
             out.pop_back();
         out.append(U"\x1").append(apartEnding ? inside.substr(1) : inside).append(U"\x2");
         return;
