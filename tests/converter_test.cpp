@@ -553,6 +553,10 @@ const EntryCase kEntries[] = {
      "teak\n"
      "   [ti:k] _n. тик(овое дерево)\n",
      {{"teak", "тик"}, {"teak", "тиковое дерево"}}},
+    {"also_after_labels_is_no_description",
+     "lorn\n"
+     "   [lɘ:n] _a. _поэт., тж. _шутл. покинутый, осиротелый, несчастный\n",
+     {{"lorn", "покинутый"}, {"lorn", "осиротелый"}, {"lorn", "несчастный"}}},
 
     // The commas of a translation: alternatives, one translation, and lists that share a word.
     {"commas_inside_parentheses_do_not_split",

@@ -437,7 +437,8 @@ std::optional<Fragments> FragmentsOf(std::u32string_view text, const RussianOpti
     commas.adjectiveSense = options.adjectiveSense;
     commas.verbSense = options.verbSense;
     Fragments fragments{SplitAtCommas(cleaned, commas)};
-    fragments.described = !fragments.texts.empty() && IsDescription(fragments.texts.front());
+    fragments.described =
+        !fragments.texts.empty() && IsDescription(WithoutUseNote(fragments.texts.front()));
     if (fragments.described) {
         // "обозначает половинную часть чего-л. полу-, наполовину": one that ends in the prefix
         // it describes gives that prefix, and the translations after it stand.
