@@ -228,7 +228,6 @@ Verdict VerbObject(const CommaSides& s) {
     const bool adverb = EndsWithAny(a[0], {U"о", U"ски"});
     const bool preposition = s.before.size() > 2 && IsPreposition(s.before[1]) && !adverb;
     return SharesHead(preposition ? 2 : 1);
-    return {};
 }
 
 // "дать возможность говорить, высказываться": another infinitive after the words that govern
