@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1037,6 +1038,59 @@ TEST(FieldRules, NormaliseLettersQuotesAndBlanks) {
     EXPECT_EQ(Utf8FromCp1251(pair->english), "cafe noir");
     EXPECT_EQ(Utf8FromCp1251(pair->russian), "\"елка\" Еж");
 }
+
+// A pair through the field rules: the fields it enters the content with, in UTF-8, or none
+// when it is dropped.
+struct FieldCase {
+    const char* name;
+    std::u32string english;
+    std::u32string russian;
+    std::optional<std::pair<std::string, std::string>> finished;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FieldRule : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldRule, FinishesOrDropsThePair) {
+    const auto pair = FinishPair({GetParam().english, GetParam().russian});
+    std::optional<std::pair<std::string, std::string>> finished;
+    if (pair)
+        finished = std::pair(Utf8FromCp1251(pair->english), Utf8FromCp1251(pair->russian));
+    EXPECT_EQ(finished, GetParam().finished);
+}
+
+const FieldCase kFieldCases[] = {
+    {"kept_as_it_is", U"run", U"бег", std::pair("run", "бег")},
+    {"low_and_high_double_quotes_straight", U"x", U"„дом“ и ”сад”",
+     std::pair("x", "\"дом\" и \"сад\"")},
+    {"curly_single_quotes_straight", U"it‘s", U"дом’", std::pair("it's", "дом'")},
+    {"unicode_hyphens_plain", U"north\u2011west", U"северо\u2010запад",
+     std::pair("north-west", "северо-запад")},
+    {"no_break_space_a_blank", U"x", U"дом\u00A0отдыха", std::pair("x", "дом отдыха")},
+    {"latin_lookalike_in_a_russian_word", U"x", U"cтол", std::pair("x", "стол")},
+    {"cyrillic_lookalike_in_an_english_word", U"t\u0430ble", U"стол", std::pair("table", "стол")},
+    {"lone_latin_letter_between_russian_words", U"x", U"кошка c собакой",
+     std::pair("x", "кошка с собакой")},
+    {"latin_letter_without_a_lookalike_is_english", U"x", U"стоlл", std::nullopt},
+    {"markup_left_over", U"x", U"дом [1]", std::nullopt},
+    {"letter_as_a_sense_marker", U"x", U"а) дом", std::nullopt},
+    {"ending_in_parentheses_is_no_marker", U"x", U"дом(а)", std::pair("x", "дом(а)")},
+    {"no_letter_or_digit", U"x", U"...", std::nullopt},
+    {"control_character", U"x", U"дом\u0001", std::nullopt},
+    {"english_word_in_the_russian_field", U"x", U"дом house", std::nullopt},
+    {"lone_letter_that_is_no_word", U"x", U"г", std::nullopt},
+    {"lone_letter_that_is_a_word", U"in", U"в", std::pair("in", "в")},
+    {"russian_begins_with_a_hyphen_alone", U"x", U"-ая", std::nullopt},
+    {"suffix_entry", U"-ism", U"-изм", std::pair("-ism", "-изм")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldRule, testing::ValuesIn(kFieldCases),
+                         [](const testing::TestParamInfo<FieldCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(DictdIndex, DecodesBase64Numbers) {
     EXPECT_EQ(DecodeDictdNumber("A"), 0u);
