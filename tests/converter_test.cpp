@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -643,6 +644,203 @@ const EntryCase kEntries[] = {
      "   1) обозначает половинную часть чего-л. полу-, наполовину, частично\n"
      "   2) указывает на недостаточно хорошее качество, небольшой размер и т.п.\n",
      {{"demi-", "полу-"}, {"demi-", "наполовину-"}, {"demi-", "частично-"}}},
+    {"group_without_letters_dropped",
+     "caret\n"
+     "   [↗kærɜt] _n. _полигр. знак (^) вставки (буквы или слова)\n",
+     {{"caret", "знак вставки (буквы или слова)"}, {"caret", "знак вставки"}}},
+    {"governed_preposition_group_dropped",
+     "sandwich\n"
+     "   [↗sænwɪdʒ]\n"
+     "   2. _v. помещать посередине, вставлять (между)\n",
+     {{"to sandwich", "помещать посередине"}, {"to sandwich", "вставлять"}}},
+    {"note_ending_in_also_dropped",
+     "Penelope\n"
+     "   [pɪ↗nɛlɜpɪ] _n. _греч. _миф. Пенелопа; (нарицательно тж.) верная жена\n",
+     {{"Penelope", "Пенелопа"}, {"Penelope", "верная жена"}}},
+    {"usage_label_group_dropped",
+     "ait\n"
+     "   [ɛɪt] _n. островок (особ. на реке)\n",
+     {{"ait", "островок"}}},
+    {"russian_side_of_a_preposition_note_kept",
+     "deter\n"
+     "   [dɪ↗tɜ:] _v. удерживать (from - от чего-л.); отпугивать (from)\n",
+     {{"to deter", "удерживать (от чего-л.)"},
+      {"to deter", "удерживать"},
+      {"to deter", "отпугивать"}}},
+    {"leading_note_gives_a_bare_form",
+     "sept\n"
+     "   [sɛpt] _n. (ирландский) клан\n",
+     {{"sept", "(ирландский) клан"}, {"sept", "клан"}}},
+    {"reflexive_ending_written_apart",
+     "ameliorate\n"
+     "   [ɜ↗mi:ljɜrɛɪt] _v. улучшать (-ся)\n",
+     {{"to ameliorate", "улучшать"}, {"to ameliorate", "улучшаться"}}},
+    {"reference_left_out_of_a_note",
+     "curb\n"
+     "   [kɜ:b]\n"
+     "   1. _n.\n"
+     "      1) подгубный ремень или цепочка, \"цепка\" (уздечки)\n"
+     "      2) узда; обуздание\n"
+     "      3) твёрдая опухоль на ноге у лошади\n"
+     "      4) бордюрный камень; обочина (тротуара; см. тж. kerb)\n",
+     {{"curb", "подгубный ремень или цепочка"},
+      {"curb", "\"цепка\" (уздечки)"},
+      {"curb", "\"цепка\""},
+      {"curb", "узда"},
+      {"curb", "обуздание"},
+      {"curb", "твердая опухоль на ноге у лошади"},
+      {"curb", "бордюрный камень"},
+      {"curb", "обочина (тротуара)"},
+      {"curb", "обочина"}}},
+    {"stray_parenthesis_gives_nothing",
+     "balsamic\n"
+     "   [bɘ:l↗sæmɪk] = balmy 1) и 4)\n",
+     {}},
+    {"attached_word_in_parentheses_gives_nothing",
+     "comb\n"
+     "   _I  [kɜʊm]\n"
+     "      1. _n.\n"
+     "         1) гребень; расчёска; large (small) toothed comb редкий(частый)\n"
+     "         гребень\n",
+     {{"comb", "гребень"}, {"comb", "расческа"}}},
+    {"description_opens_with_a_whole_word",
+     "acolyte\n"
+     "   [↗ækɜʊlaɪt] _n.\n"
+     "   1) _церк. прислужник; псаломщик\n"
+     "   2) служитель; помощник\n",
+     {{"acolyte", "прислужник"},
+      {"acolyte", "псаломщик"},
+      {"acolyte", "служитель"},
+      {"acolyte", "помощник"}}},
+    {"or_group_replaces_the_words_before_it",
+     "absorptive\n"
+     "   [ɜb↗sɘ:ptɪv] _a. впитывающий, всасывающий; поглощающий; absorptive power\n"
+     "поглотительная (или абсорбирующая) способность\n",
+     {{"absorptive", "впитывающий"},
+      {"absorptive", "всасывающий"},
+      {"absorptive", "поглощающий"},
+      {"absorptive power", "поглотительная способность"},
+      {"absorptive power", "абсорбирующая способность"}}},
+    {"part_of_speech_note_dropped",
+     "each\n"
+     "   [i:tʃ] _pron. _indef.\n"
+     "   1. как сущ. каждый, всякий; each of us каждый из нас; each and all все без\n"
+     "   разбора\n",
+     {{"each", "каждый"},
+      {"each", "всякий"},
+      {"each of us", "каждый из нас"},
+      {"each and all", "все без разбора"}}},
+    {"description_runs_over_its_commas",
+     "heigh\n"
+     "   [hɛɪ] _interj. оклик; тж. выражает вопрос, поощрение\n",
+     {{"heigh", "оклик"}}},
+    {"too_long_with_its_notes_gives_the_bare_translation",
+     "all-up\n"
+     "   [↗ɘ:l↗ʌp] _n. _ав. общий вес (самолёта, экипажа, пассажиров, груза и т.п.)\n"
+     "в воздухе, полный полётный вес\n",
+     {{"all-up", "общий вес в воздухе"}, {"all-up", "полный полетный вес"}}},
+    {"note_alone_is_no_translation",
+     "mizzle\n"
+     "   _I  [↗mɪzl]\n"
+     "      1. _n. изморось\n"
+     "      2. _v. (в безличных оборотах); it mizzles, it is mizzling моросит\n",
+     {{"mizzle", "изморось"}, {"it mizzles", "моросит"}, {"it is mizzling", "моросит"}}},
+    {"no_bare_form_that_ends_in_a_preposition",
+     "seconder\n"
+     "   [↗sɛkɜndɜ] _n. поддерживающий предложение, выступающий за (проект,\n"
+     "предложение)\n",
+     {{"seconder", "поддерживающий предложение"},
+      {"seconder", "выступающий за (проект, предложение)"}}},
+    {"usage_note_of_an_alternative_dropped",
+     "bloater\n"
+     "   [↗blɜʊtɜ] _n. копчёная рыба, особ. сельдь\n",
+     {{"bloater", "копченая рыба"}, {"bloater", "сельдь"}}},
+    {"also_before_a_translation_dropped",
+     "ulcer\n"
+     "   [↗ʌlsɜ] _n. язва; _перен. тж. зло\n",
+     {{"ulcer", "язва"}, {"ulcer", "зло"}}},
+    {"stray_punctuation_at_the_end_trimmed",
+     "mine\n"
+     "   _I  [maɪn] _pron. _poss. (абсолютная форма, не употр. атрибутивно; ср. my)\n"
+     "    принадлежащий мне; мой; моя; моё; this is mine это моё, a friend of\n"
+     "    mine мой друг\n",
+     {{"mine", "принадлежащий мне"},
+      {"mine", "мой"},
+      {"mine", "моя"},
+      {"mine", "мое"},
+      {"this is mine", "это мое"},
+      {"a friend of mine", "мой друг"}}},
+    {"dash_before_an_example_trimmed",
+     "dis\n"
+     "   [dɪs] _pref.\n"
+     "   1) придаёт слову отрицательное значение не-, дез-; obedient послушный -\n"
+     "   disobedient непослушный; to organize организовывать - to disorganize\n"
+     "   дезорганизовывать\n",
+     {{"dis-", "не-"},
+      {"dis-", "дез-"},
+      {"obedient", "послушный"},
+      {"disobedient", "непослушный"},
+      {"to organize", "организовывать"},
+      {"to disorganize", "дезорганизовывать"}}},
+    {"groups_parallel_to_a_left_out_english_group_dropped",
+     "wheat\n"
+     "   [wi:t] _n. пшеница; winter (summer) wheat озимая (яровая) пшеница\n",
+     {{"wheat", "пшеница"}, {"winter wheat", "озимая пшеница"}}},
+    {"et_cetera_alone_is_no_translation",
+     "'t\n"
+     "   [t] _сокр. _разг. = it в сочетаниях 'tis, 'twas, on't и т.п.\n",
+     {}},
+    {"group_with_an_equivalence_dropped",
+     "acre\n"
+     "   [↗ɛɪkɜ] _n.\n"
+     "   1) акр (= 0,4 га)\n"
+     "   2) _pl. земли, владения; broad acres обширное поместье; God's A. кладбище\n",
+     {{"acre", "акр"},
+      {"acre", "земли"},
+      {"acre", "владения"},
+      {"broad acres", "обширное поместье"},
+      {"God's Acre", "кладбище"}}},
+    {"description_word_inside_a_translation_stays",
+     "mien\n"
+     "   [mi:n] _n.\n"
+     "   1) мина, выражение лица\n"
+     "   2) вид, наружность\n"
+     "   3) манера держать себя\n",
+     {{"mien", "мина"},
+      {"mien", "выражение лица"},
+      {"mien", "вид"},
+      {"mien", "наружность"},
+      {"mien", "манера держать себя"}}},
+    {"dropped_group_leaves_no_blank_before_a_comma",
+     "convener\n"
+     "   [kɜn↗vi:nɜ] _n. член (комитета, комиссии), которому поручено созывать\n"
+     "собрания\n",
+     {{"convener", "член, которому поручено созывать собрания"}}},
+    {"dropped_group_leaves_no_blank_in_a_word",
+     "pasha\n"
+     "   [↗pɑ:ʃɜ] _тур. _n. паша; pasha of three tails (of two tails, of one tail)\n"
+     "_ист. трёх(двух-, одно)бунчужный паша, паша 1-го (2-го, 3-го) ранга (по\n"
+     "числу бунчуков)\n",
+     {{"pasha", "паша"},
+      {"pasha of three tails", "трехбунчужный паша"},
+      {"pasha of three tails", "паша 1-го ранга"}}},
+    {"reflexive_ending_with_a_hyphen_attached",
+     "untwist\n"
+     "   [↗ʌn↗twɪst] _v. раскручивать(-ся); расплетать(ся); рассучивать(ся)\n",
+     {{"to untwist", "раскручивать"},
+      {"to untwist", "раскручиваться"},
+      {"to untwist", "расплетать"},
+      {"to untwist", "расплетаться"},
+      {"to untwist", "рассучивать"},
+      {"to untwist", "рассучиваться"}}},
+    {"attached_group_continues_its_word",
+     "teak\n"
+     "   [ti:k] _n. тик(овое дерево)\n",
+     {{"teak", "тик"}, {"teak", "тиковое дерево"}}},
+    {"also_after_labels_is_no_description",
+     "lorn\n"
+     "   [lɘ:n] _a. _поэт., тж. _шутл. покинутый, осиротелый, несчастный\n",
+     {{"lorn", "покинутый"}, {"lorn", "осиротелый"}, {"lorn", "несчастный"}}},
 
     // The commas of a translation: alternatives, one translation, and lists that share a word.
     {"commas_inside_parentheses_do_not_split",
@@ -737,6 +935,367 @@ const EntryCase kEntries[] = {
       {"operational", "относящийся к работе"},
       {"operational costs", "расходы по эксплуатации (оборудования и т.п.)"},
       {"operational costs", "расходы по эксплуатации"}}},
+    {"indefinite_relative_word_opens_no_clause",
+     "anywhere\n"
+     "   [↗ɛnɪweɜ] _adv.\n"
+     "   1) где-нибудь, куда-нибудь (в вопр. предл.); никуда (в отриц. предл.); I\n"
+     "   don't want to go anywhere мне никуда не хочется идти\n"
+     "   2) где угодно, везде, куда угодно (в утверд. предл.); you can get it\n",
+     {{"anywhere", "где-нибудь"},
+      {"anywhere", "куда-нибудь"},
+      {"anywhere", "никуда"},
+      {"I don't want to go anywhere", "мне никуда не хочется идти"},
+      {"anywhere", "где угодно"},
+      {"anywhere", "везде"},
+      {"anywhere", "куда угодно"}}},
+    {"clauses_that_begin_alike_are_alternatives",
+     "etcetera\n"
+     "   [ɪt↗sɛtrɜ] _лат.\n"
+     "   1) и так далее, и прочее\n"
+     "   2) _pl. всякая всячина; несущественные дополнения\n",
+     {{"etcetera", "и так далее"},
+      {"etcetera", "и прочее"},
+      {"etcetera", "всякая всячина"},
+      {"etcetera", "несущественные дополнения"}}},
+    {"interjection_opens_the_sentence_after_it",
+     "sirrah\n"
+     "   [↗sɪrɜ] _n. _уст. _презр. эй, ты сударь!\n",
+     {{"sirrah", "эй, ты сударь!"}}},
+    {"participle_phrase_is_an_alternative_under_an_adjective",
+     "periwigged\n"
+     "   [↗pɛrɪwɪgd] _a. в парике, носящий парик\n",
+     {{"periwigged", "в парике"}, {"periwigged", "носящий парик"}}},
+    {"participle_after_a_participle_is_an_alternative",
+     "baking\n"
+     "   [↗bɛɪkɪŋ]\n"
+     "   3. _a. палящий; baking sun палящее солнце, палящий зной\n",
+     {{"baking", "палящий"}, {"baking sun", "палящее солнце"}, {"baking sun", "палящий зной"}}},
+    {"participle_at_the_end_before_a_participle",
+     "refreshment\n"
+     "   [rɪ↗frɛʃmɜnt] _n.\n"
+     "   1) подкрепление; восстановление сил; отдых\n"
+     "   2) что-л. освежающее, восстанавливающее силы\n",
+     {{"refreshment", "подкрепление"},
+      {"refreshment", "восстановление сил"},
+      {"refreshment", "отдых"},
+      {"refreshment", "что-л. освежающее"},
+      {"refreshment", "восстанавливающее силы"}}},
+    {"single_adjective_before_a_participle_is_an_alternative",
+     "edge-tool\n"
+     "   [↗ɛdʒtʊ:l] _n. острый, режущий инструмент; to play with edge-tools играть с\n"
+     "огнём\n",
+     {{"edge-tool", "острый инструмент"},
+      {"edge-tool", "режущий инструмент"},
+      {"to play with edge-tools", "играть с огнем"}}},
+    {"substantive_takes_a_participle_phrase",
+     "mudlark\n"
+     "   [↗mʌdlɑ:k] _n.\n"
+     "   1) рабочий, прочищающий водостоки\n"
+     "   2) уличный мальчишка, беспризорник\n",
+     {{"mudlark", "рабочий, прочищающий водостоки"},
+      {"mudlark", "уличный мальчишка"},
+      {"mudlark", "беспризорник"}}},
+    {"passive_participle_needs_its_double_n",
+     "glade\n"
+     "   [glɛɪd] _n.\n"
+     "   1) прогалина; просека; поляна\n"
+     "   2) _ам. полынья\n"
+     "   3) _ам. болотистый участок, поросший высокой травой\n",
+     {{"glade", "прогалина"},
+      {"glade", "просека"},
+      {"glade", "поляна"},
+      {"glade", "полынья"},
+      {"glade", "болотистый участок, поросший высокой травой"}}},
+    {"adverb_before_a_participle_in_its_phrase",
+     "digamist\n"
+     "   [↗dɪgɜmɪst] _n. человек, вторично вступивший в брак\n",
+     {{"digamist", "человек, вторично вступивший в брак"}}},
+    {"passive_participle_with_a_noun_in_its_case",
+     "oxcart\n"
+     "   [↗ɘkskɑ:t] _n. повозка, запряжённая волами\n",
+     {{"oxcart", "повозка, запряженная волами"}}},
+    {"passive_participle_with_a_preposition",
+     "leather-cloth\n"
+     "   [↗lɛðɜklɘθ] _n. ткань, обработанная под кожу\n",
+     {{"leather-cloth", "ткань, обработанная под кожу"}}},
+    {"nouns_after_a_preposition_agree_in_number",
+     "psyche\n"
+     "   _I  [↗saɪkɪ] _n. душа, дух\n"
+     "   _II [↗saɪkɪ] _n. высокое зеркало на ножках, псише\n",
+     {{"psyche", "душа"},
+      {"psyche", "дух"},
+      {"psyche", "высокое зеркало на ножках"},
+      {"psyche", "псише"}}},
+    {"noun_after_a_preposition_in_its_case",
+     "tete-a-tete\n"
+     "   [↗tɛɪtɑ:↗tɛɪt] _фр.\n"
+     "   3. _adv. с глазу на глаз, наедине\n",
+     {{"tete-a-tete", "с глазу на глаз"}, {"tete-a-tete", "наедине"}}},
+    {"same_preposition_again_shares_the_head",
+     "backache\n"
+     "   [↗bækɛɪk] _n. боль в спине, в пояснице\n",
+     {{"backache", "боль в спине"}, {"backache", "боль в пояснице"}}},
+    {"one_noun_after_a_verb_and_its_object",
+     "descale\n"
+     "   [↗di:↗skɛɪl] _v. снимать окалину, накипь\n",
+     {{"to descale", "снимать окалину"}, {"to descale", "снимать накипь"}}},
+    {"object_before_a_note_after_a_verb",
+     "uncork\n"
+     "   [↗ʌn↗kɘ:k] _v.\n"
+     "   1) откупоривать\n"
+     "   2) _разг. давать выход, волю (чувствам)\n",
+     {{"to uncork", "откупоривать"},
+      {"to uncork", "давать выход"},
+      {"to uncork", "давать волю (чувствам)"},
+      {"to uncork", "давать волю"}}},
+    {"marked_ending_is_no_object",
+     "undersign\n"
+     "   [↘ʌndɜ↗saɪn] _v. ставить свою подпись, подписывать(ся)\n",
+     {{"to undersign", "ставить свою подпись"},
+      {"to undersign", "подписывать"},
+      {"to undersign", "подписываться"}}},
+    {"infinitive_after_the_words_that_govern_another",
+     "unmuzzle\n"
+     "   [↗ʌn↗mʌzl] _v.\n"
+     "   1) снимать намордник\n"
+     "   2) _разг. дать возможность говорить, высказываться\n",
+     {{"to unmuzzle", "снимать намордник"},
+      {"to unmuzzle", "дать возможность говорить"},
+      {"to unmuzzle", "дать возможность высказываться"}}},
+    {"list_closed_by_et_cetera_stays_one_translation",
+     "absolution\n"
+     "   [↘æbsɜ↗lʊ:ʃɜn] _n.\n"
+     "   1) прощение\n"
+     "   2) _церк. отпущение грехов\n"
+     "   3) _юр. оправдание; освобождение от наказания, обязательств и т.п.\n",
+     {{"absolution", "прощение"},
+      {"absolution", "отпущение грехов"},
+      {"absolution", "оправдание"},
+      {"absolution", "освобождение от наказания, обязательств и т.п."}}},
+    {"adjectives_share_a_noun_before_a_note",
+     "underplot\n"
+     "   [↗ʌndɜplɘt] _n.\n"
+     "   1) побочная, второстепенная интрига (в пьесе, романе)\n"
+     "   2) тайный замысел\n",
+     {{"underplot", "побочная интрига"},
+      {"underplot", "второстепенная интрига (в пьесе, романе)"},
+      {"underplot", "второстепенная интрига"},
+      {"underplot", "тайный замысел"}}},
+    {"adjectives_share_no_adjective",
+     "wardevastated\n"
+     "   [↗wɘ:↗dɛvɜstɛɪtɪd] _a. разорённый, опустошённый войной\n",
+     {{"wardevastated", "разоренный"}, {"wardevastated", "опустошенный войной"}}},
+    {"participle_shares_only_a_noun_right_after_it",
+     "homy\n"
+     "   [↗hɜʊmɪ] _a. домашний, напоминающий родной дом\n",
+     {{"homy", "домашний"}, {"homy", "напоминающий родной дом"}}},
+    {"participle_in_soft_sign_governs_its_noun",
+     "cupriferous\n"
+     "   [kjʊ:↗prɪfɜrɜs] _a. медистый, содержащий медь\n",
+     {{"cupriferous", "медистый"}, {"cupriferous", "содержащий медь"}}},
+    {"noun_that_agrees_with_the_adjectives",
+     "puddly\n"
+     "   [↗pʌdlɪ] _a. грязный, покрытый лужами\n",
+     {{"puddly", "грязный"}, {"puddly", "покрытый лужами"}}},
+    {"adjectives_of_other_classes_stay_with_their_noun",
+     "slowcoach\n"
+     "   [↗slɜʊkɜʊtʃ] _n. медлительный, туповатый или отсталый человек\n",
+     {{"slowcoach", "медлительный человек"}, {"slowcoach", "туповатый или отсталый человек"}}},
+    {"question_or_exclamation_mark_ends_an_alternative",
+     "aunt\n"
+     "   [ɑ::nt] _n. тётя; тётка; my aunt! вот те на!, вот так штука!, ну и ну!\n",
+     {{"aunt", "тетя"},
+      {"aunt", "тетка"},
+      {"my aunt!", "вот те на!"},
+      {"my aunt!", "вот так штука!"},
+      {"my aunt!", "ну и ну!"}}},
+    {"placeholder_before_a_comma_joins_what_follows",
+     "death-warrant\n"
+     "   [↗dɛθ↘wɘrɜnt] _n.\n"
+     "   1) распоряжение о приведении в исполнение смертного приговора\n"
+     "   2) что-л., равносильное смертному приговору (напр. прогноз врача)\n",
+     {{"death-warrant", "что-л., равносильное смертному приговору"}}},
+    {"adjectives_without_a_noun_they_can_share",
+     "Z\n"
+     "   z [zɛd] _n. (_pl. Zs, Z's [zɛdz])\n"
+     "   1) последняя, 26-я буква англ. алфавита\n"
+     "   2) что-л., напоминающее по форме букву Z\n",
+     {{"Z", "26-я буква англ. алфавита"}, {"Z", "что-л., напоминающее по форме букву Z"}}},
+    {"participle_with_ne_shares_a_noun_or_stands_alone",
+     "innominate\n"
+     "   [ɪ↗nɘmɪnɪt] _a. безымянный, не имеющий названия\n",
+     {{"innominate", "безымянный"}, {"innominate", "не имеющий названия"}}},
+    {"adjective_with_ne_shares_the_noun",
+     "stony\n"
+     "   [↗stɜʊnɪ] _a.\n"
+     "   1) каменистый\n"
+     "   2) каменный; твёрдый\n"
+     "   3) холодный, неподвижный; stony stare неподвижный, не узнающий взгляд\n",
+     {{"stony", "каменистый"},
+      {"stony", "каменный"},
+      {"stony", "твердый"},
+      {"stony", "холодный"},
+      {"stony", "неподвижный"},
+      {"stony stare", "неподвижный взгляд"},
+      {"stony stare", "не узнающий взгляд"}}},
+    {"lone_adjective_with_a_note_shares_nothing",
+     "bumpy\n"
+     "   [↗bʌmpɪ] _a. ухабистый, тряский (о дороге)\n",
+     {{"bumpy", "ухабистый"}, {"bumpy", "тряский (о дороге)"}, {"bumpy", "тряский"}}},
+    {"subordinate_clause_joins_its_main_clause",
+     "while\n"
+     "   [waɪl]\n"
+     "   3. _cj.\n"
+     "      1) пока, в то время как; while in London he studied music когда он был в\n"
+     "      Лондоне, он занимался музыкой\n",
+     {{"while", "пока"},
+      {"while", "в то время как"},
+      {"while in London he studied music", "когда он был в Лондоне, он занимался музыкой"}}},
+    {"preposition_with_a_relative_word_opens_a_clause",
+     "name-story\n"
+     "   [↗nɛɪm↗stɘrɪ] _n. рассказ, по которому назван сборник\n",
+     {{"name-story", "рассказ, по которому назван сборник"}}},
+    {"relative_word_alone_after_its_preposition",
+     "whereof\n"
+     "   [weɜr↗ɘv] _adv.\n"
+     "   1) из которого\n"
+     "   2) о котором, о чём\n",
+     {{"whereof", "из которого"}, {"whereof", "о котором"}, {"whereof", "о чем"}}},
+    {"what_after_a_preposition_refers_to_that",
+     "gape-seed\n"
+     "   [↗gɛɪpsi:d] _n. _разг.\n"
+     "   1) то, на что глазеют; to seek (или to buy, to sow) gape-seed толкаться без\n"
+     "   дела (на рынке и т.п.)\n",
+     {{"gape-seed", "то, на что глазеют"},
+      {"to seek gape-seed", "толкаться без дела (на рынке и т.п.)"},
+      {"to seek gape-seed", "толкаться без дела"},
+      {"to buy gape-seed", "толкаться без дела (на рынке и т.п.)"},
+      {"to buy gape-seed", "толкаться без дела"},
+      {"to sow gape-seed", "толкаться без дела (на рынке и т.п.)"},
+      {"to sow gape-seed", "толкаться без дела"}}},
+    {"adjectives_share_a_verb_and_its_object",
+     "mis-state\n"
+     "   [↗mɪs↗stɛɪt] _v. делать неправильное, ложное заявление\n",
+     {{"to mis-state", "делать неправильное заявление"},
+      {"to mis-state", "делать ложное заявление"}}},
+    {"adjectives_share_a_preposition_and_its_noun",
+     "stomach\n"
+     "   [↗stʌmɜk]\n"
+     "   1. _n.\n"
+     "      1) желудок; on an empty stomach на пустой, голодный желудок; to turn\n"
+     "      one's stomach вызывать тошноту; претить\n",
+     {{"stomach", "желудок"},
+      {"on an empty stomach", "на пустой желудок"},
+      {"on an empty stomach", "на голодный желудок"},
+      {"to turn one's stomach", "вызывать тошноту"},
+      {"to turn one's stomach", "претить"}}},
+    {"adjectives_without_a_noun_share_their_head",
+     "zip\n"
+     "   [zɪp]\n"
+     "   2. _v.\n"
+     "      1) застёгивать(ся) на молнию\n"
+     "      2) _разг. быть энергичным, полным энергии\n",
+     {{"to zip", "застегивать на молнию"},
+      {"to zip", "застегиваться на молнию"},
+      {"to zip", "быть энергичным"},
+      {"to zip", "быть полным энергии"}}},
+    {"adjective_in_shchiy_is_no_participle",
+     "dormitory\n"
+     "   [↗dɘ:mɪtrɪ] _n.\n"
+     "   1) дортуар, общая спальня\n",
+     {{"dormitory", "дортуар"}, {"dormitory", "общая спальня"}}},
+    {"participle_before_a_noun_takes_no_phrase_of_its_own",
+     "biltong\n"
+     "   [↗bɪltɘŋ] _n. провяленное мясо, нарезанное узкими полосками\n",
+     {{"biltong", "провяленное мясо, нарезанное узкими полосками"}}},
+    {"note_after_a_noun_is_no_participle_phrase",
+     "benzedrine\n"
+     "   [↗bɛnzɜdri:n] _n. бензедрин, фенамин (стимулирующее средство)\n",
+     {{"benzedrine", "бензедрин"},
+      {"benzedrine", "фенамин (стимулирующее средство)"},
+      {"benzedrine", "фенамин"}}},
+    {"note_before_a_participle_in_its_phrase",
+     "figurative\n"
+     "   [↗fɪgjʊrɜtɪv] _a.\n"
+     "   1) фигуральный, переносный; метафорический; in a figurative sense в\n"
+     "   переносном смысле; figurative style образный стиль; figurative writer\n"
+     "   писатель, (часто) пользующийся метафорами и т.п.\n",
+     {{"figurative", "фигуральный"},
+      {"figurative", "переносный"},
+      {"figurative", "метафорический"},
+      {"in a figurative sense", "в переносном смысле"},
+      {"figurative style", "образный стиль"},
+      {"figurative writer", "писатель, (часто) пользующийся метафорами и т.п."}}},
+    {"object_after_a_verb_and_its_preposition",
+     "disenchant\n"
+     "   [↘dɪsɪn↗tʃɑ:nt] _v. освобождать от чар, иллюзий, разочаровывать\n",
+     {{"to disenchant", "освобождать от чар"},
+      {"to disenchant", "освобождать от иллюзий"},
+      {"to disenchant", "разочаровывать"}}},
+    {"adverb_after_a_verb_and_its_preposition",
+     "pressure\n"
+     "   [↗prɛʃɜ] _n.\n"
+     "   1) давление\n"
+     "   2) сжатие, стискивание\n"
+     "   3) _перен. давление; воздействие, нажим; to act under pressure действовать\n"
+     "   под давлением, недобровольно; to bring pressure to bear upon smb., to\n",
+     {{"pressure", "давление"},
+      {"pressure", "сжатие"},
+      {"pressure", "стискивание"},
+      {"pressure", "воздействие"},
+      {"pressure", "нажим"},
+      {"to act under pressure", "действовать под давлением"},
+      {"to act under pressure", "действовать недобровольно"}}},
+    {"placeholder_after_a_placeholder_takes_its_place",
+     "handle\n"
+     "   [↗hændl]\n"
+     "   2. _v.\n"
+     "      1) брать руками, держать в руках\n"
+     "      2) делать (что-л.) руками; перебирать, перекладывать и т.п.\n"
+     "      3) обходиться, обращаться с кем-л., чем-л.\n",
+     {{"to handle", "брать руками"},
+      {"to handle", "держать в руках"},
+      {"to handle", "делать (что-л.) руками"},
+      {"to handle", "перебирать"},
+      {"to handle", "перекладывать и т.п."},
+      {"to handle", "обходиться"},
+      {"to handle", "обращаться с кем-л."},
+      {"to handle", "обращаться с чем-л."}}},
+    {"adjective_shares_a_noun_after_a_long_list",
+     "brute\n"
+     "   [brʊ:t]\n"
+     "   1. _n.\n"
+     "      1) животное\n"
+     "      2) жестокий, грубый или глупый и тупой человек; \"скотина\"\n",
+     {{"brute", "животное"},
+      {"brute", "жестокий человек"},
+      {"brute", "грубый или глупый и тупой человек"},
+      {"brute", "\"скотина\""}}},
+    {"adverbs_share_the_verb_they_qualify",
+     "ill-treat\n"
+     "   [↗ɪl↗tri:t] _v. плохо, дурно обращаться\n",
+     {{"to ill-treat", "плохо обращаться"}, {"to ill-treat", "дурно обращаться"}}},
+    {"comma_after_a_mark_always_divides",
+     "provoking\n"
+     "   [prɜ↗vɜʊkɪŋ]\n"
+     "   1. _pres-p. от provoke\n"
+     "   2. _a. раздражающий; досадный; неприятный; provoking behaviour вызывающее\n"
+     "   поведение; how provoking! какая досада!, как досадно!\n",
+     {{"provoking", "раздражающий"},
+      {"provoking", "досадный"},
+      {"provoking", "неприятный"},
+      {"provoking behaviour", "вызывающее поведение"},
+      {"how provoking!", "какая досада!"},
+      {"how provoking!", "как досадно!"}}},
+    {"word_with_a_relative_word_opens_a_clause",
+     "unfathered\n"
+     "   [↗ʌn↗fɑ:ðɜd] _a.\n"
+     "   1) _поэт. незаконнорождённый\n"
+     "   2) неизвестного происхождения; unfathered theory теория, автор которой\n"
+     "   неизвестен\n",
+     {{"unfathered", "незаконнорожденный"},
+      {"unfathered", "неизвестного происхождения"},
+      {"unfathered theory", "теория, автор которой неизвестен"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),
@@ -762,6 +1321,59 @@ TEST(FieldRules, NormaliseLettersQuotesAndBlanks) {
     EXPECT_EQ(Utf8FromCp1251(pair->english), "cafe noir");
     EXPECT_EQ(Utf8FromCp1251(pair->russian), "\"елка\" Еж");
 }
+
+// A pair through the field rules: the fields it enters the content with, in UTF-8, or none
+// when it is dropped.
+struct FieldCase {
+    const char* name;
+    std::u32string english;
+    std::u32string russian;
+    std::optional<std::pair<std::string, std::string>> finished;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FieldRule : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldRule, FinishesOrDropsThePair) {
+    const auto pair = FinishPair({GetParam().english, GetParam().russian});
+    std::optional<std::pair<std::string, std::string>> finished;
+    if (pair)
+        finished = std::pair(Utf8FromCp1251(pair->english), Utf8FromCp1251(pair->russian));
+    EXPECT_EQ(finished, GetParam().finished);
+}
+
+const FieldCase kFieldCases[] = {
+    {"kept_as_it_is", U"run", U"бег", std::pair("run", "бег")},
+    {"low_and_high_double_quotes_straight", U"x", U"„дом“ и ”сад”",
+     std::pair("x", "\"дом\" и \"сад\"")},
+    {"curly_single_quotes_straight", U"it‘s", U"дом’", std::pair("it's", "дом'")},
+    {"unicode_hyphens_plain", U"north\u2011west", U"северо\u2010запад",
+     std::pair("north-west", "северо-запад")},
+    {"no_break_space_a_blank", U"x", U"дом\u00A0отдыха", std::pair("x", "дом отдыха")},
+    {"latin_lookalike_in_a_russian_word", U"x", U"cтол", std::pair("x", "стол")},
+    {"cyrillic_lookalike_in_an_english_word", U"t\u0430ble", U"стол", std::pair("table", "стол")},
+    {"lone_latin_letter_between_russian_words", U"x", U"кошка c собакой",
+     std::pair("x", "кошка с собакой")},
+    {"latin_letter_without_a_lookalike_is_english", U"x", U"стоlл", std::nullopt},
+    {"markup_left_over", U"x", U"дом [1]", std::nullopt},
+    {"letter_as_a_sense_marker", U"x", U"а) дом", std::nullopt},
+    {"ending_in_parentheses_is_no_marker", U"x", U"дом(а)", std::pair("x", "дом(а)")},
+    {"no_letter_or_digit", U"x", U"...", std::nullopt},
+    {"control_character", U"x", U"дом\u0001", std::nullopt},
+    {"english_word_in_the_russian_field", U"x", U"дом house", std::nullopt},
+    {"lone_letter_that_is_no_word", U"x", U"г", std::nullopt},
+    {"lone_letter_that_is_a_word", U"in", U"в", std::pair("in", "в")},
+    {"russian_begins_with_a_hyphen_alone", U"x", U"-ая", std::nullopt},
+    {"suffix_entry", U"-ism", U"-изм", std::pair("-ism", "-изм")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldRule, testing::ValuesIn(kFieldCases),
+                         [](const testing::TestParamInfo<FieldCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(DictdIndex, DecodesBase64Numbers) {
     EXPECT_EQ(DecodeDictdNumber("A"), 0u);

@@ -82,7 +82,7 @@ std::optional<std::string> ToCp1251(std::u32string_view text) {
     std::string bytes;
     for (const char32_t c : text) {
         const auto b = platform::Cp1251BestFit(c);
-        if (!b || *b < 0x20 || *b == 0x98)
+        if (!b || *b < 0x20)
             return std::nullopt;
         bytes.push_back(static_cast<char>(*b));
     }
@@ -99,8 +99,6 @@ std::optional<ContentPair> FinishPair(const TextPair& pair) {
     if (!english || !russian)
         return std::nullopt;
     if (ContainsCyrillic(*english) || HasEnglishWords(*russian))
-        return std::nullopt;
-    if (russian->starts_with(U"to "))
         return std::nullopt;
     // A lone letter is one of the one-letter words, or a label the dictionary cut short ("г").
     if (russian->size() == 1 && std::u32string_view(U"вксоуяаиВКСОУЯАИ").find(russian->front()) ==

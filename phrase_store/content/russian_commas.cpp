@@ -1,6 +1,9 @@
 #include "phrase_store/content/russian_commas.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <span>
 
 #include "phrase_store/content/markup.h"
 #include "phrase_store/content/russian_words.h"
@@ -25,124 +28,252 @@ struct Comma {
     std::size_t keptWords = 0;  // for SharesHead: the words before the comma that stay
 };
 
+// What a rule of the commas sees: the words of the alternative before the comma, the words up to
+// the next comma after it, and the sense.
+struct CommaSides {
+    const RussianWords& before;
+    const RussianWords& after;
+    const CommaOptions& options;
+};
+
+// A rule's verdict on a comma: its role, or none when the rule has no opinion on it.
+using Verdict = std::optional<Comma>;
+
+constexpr Comma kJoins{CommaRole::Joins};
+
+Comma SharesHead(std::size_t keptWords) {
+    return {CommaRole::SharesHead, keptWords};
+}
+
+// "где угодно": a relative word with "угодно" opens no clause.
+bool IsIndefinite(const RussianWords& words) {
+    return words.size() >= 2 && words[1] == U"угодно";
+}
+
+// "если нужно, если потребуется": two clauses that begin alike are two alternatives.
+bool BeginAlike(const CommaSides& s) {
+    return s.before.front() == s.after.front() && s.before.size() > 1 && s.after.size() > 1;
+}
+
+// True when any of the words is one of the forms.
+bool HasAny(const RussianWords& words, std::initializer_list<std::u32string_view> forms) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return std::find(forms.begin(), forms.end(), w) != forms.end();
+    });
+}
+
+// "чем меньше слов, тем лучше": a conjunction or a relative word after the comma opens a clause
+// of the same translation ("где угодно, везде, куда угодно" opens none).
+Verdict ClauseAfter(const CommaSides& s) {
+    if (OpensClause(s.after.front()) && !IsIndefinite(s.after) && !BeginAlike(s))
+        return kJoins;
+    return {};
+}
+
+// "когда он был в Лондоне, он занимался музыкой": a subordinate clause before the comma ends at
+// it. A word alone is no clause ("пока, в то время как"), nor "где угодно" ("где угодно,
+// везде"), and a word alone or a preposition's phrase after the comma is another alternative
+// ("как бы, якобы", "как раз посередине, на границе").
+Verdict SubordinateBefore(const CommaSides& s) {
+    if (OpensSubordinate(s.before.front()) && s.before.size() > 1 && !IsIndefinite(s.before) &&
+        s.after.size() > 1 && !IsPreposition(s.after[0]) && !BeginAlike(s)) {
+        return kJoins;
+    }
+    return {};
+}
+
+// "рассказ, по которому назван сборник", "то, на что глазеют": a preposition with a relative
+// word opens a clause about the word before the comma ("о котором, о чём" are two alternatives,
+// "в то время как" and "во что бы то ни стало" have no relative word).
+Verdict PrepositionWithRelative(const CommaSides& s) {
+    const RussianWords& a = s.after;
+    if (a.size() > 2 && IsPreposition(a[0]) &&
+        (a[1].starts_with(U"котор") || (a[1] == U"что" && s.before.back() == U"то") ||
+         HasAny({a[1]}, {U"чём", U"чем", U"чему", U"чего", U"кого", U"кому", U"кем", U"ком", U"чью",
+                         U"чьей", U"чьего", U"чьему", U"чьим"}))) {
+        return kJoins;
+    }
+    return {};
+}
+
+// "из места, название которого совпадает с фамилией": a word with "который" after it opens a
+// clause about the word before the comma.
+Verdict WordWithRelative(const CommaSides& s) {
+    if (s.after.size() > 2 && s.after[1].starts_with(U"котор"))
+        return kJoins;
+    return {};
+}
+
+// "в одно ухо вошло, в другое вышло": "один ... другой" pair two clauses of one sentence.
+Verdict OneAndTheOther(const CommaSides& s) {
+    if (HasAny(s.before, {U"один", U"одна", U"одно", U"одни", U"одного", U"одной", U"одном"}) &&
+        HasAny(s.after, {U"другой", U"другая", U"другое", U"другие", U"другого", U"другом"})) {
+        return kJoins;
+    }
+    return {};
+}
+
+// "эй, ты сударь!": an interjection opens the sentence after it.
+Verdict Interjection(const CommaSides& s) {
+    if (s.before.size() == 1 && IsInterjection(s.before[0]))
+        return kJoins;
+    return {};
+}
+
+// A passive participle by its "-нн-" ("сделанный"); "-тый" and "-мый" end adjectives too
+// ("болотистый участок, поросший высокой травой").
+bool IsPassiveInNn(std::u32string_view word) {
+    return IsPassiveParticiple(word) && word.find(U"нн") != std::u32string_view::npos;
+}
+
+// The words before the comma qualify a noun themselves, or the sense is an adjective's: a
+// participle's phrase after the comma is then a parallel alternative ("в парике, носящий
+// парик", "палящее солнце, палящий зной", "острый, режущий инструмент"; "рабочий, прочищающий
+// водостоки" is a noun).
+bool BeforeQualifies(const CommaSides& s) {
+    const RussianWords& b = s.before;
+    return s.options.adjectiveSense || IsParticiple(b.front()) || IsParticiple(b.back()) ||
+           (IsPassiveInNn(b.front()) && (b.size() == 1 || IsPreposition(b[1]))) ||
+           IsPassiveInNn(b.back()) ||
+           (b.size() == 1 && AdjectiveClass(b[0]) != 0 && !IsSubstantive(b[0]));
+}
+
+// "человек, приносящий несчастье", "человек, вторично вступивший в брак", "повозка, запряжённая
+// волами", "ткань, обработанная под кожу": a participle's phrase qualifies the noun before the
+// comma.
+Verdict ParticiplePhrase(const CommaSides& s) {
+    const RussianWords& a = s.after;
+    if (a.size() < 2 || BeforeQualifies(s))
+        return {};
+    // An adverb, "не" or a note of one word ("(часто)") may stand before the participle.
+    const bool noteFirst = a[0].front() == '(' && a[0].back() == ')';
+    const bool adverbFirst =
+        a.size() > 2 && (IsPlainWord(a[0]) || noteFirst) && IsPlainWord(a[1]) && IsParticiple(a[1]);
+    if ((IsPlainWord(a[0]) && IsParticiple(a[0])) || adverbFirst)
+        return kJoins;
+    if (IsPassiveParticiple(a[0]) && (CaseGroup(a[1]) != 0 || IsPreposition(a[1])))
+        return kJoins;
+    return {};
+}
+
+// "упомянуть кого-л., что-л.": a lone placeholder after another takes its place.
+Verdict AnotherPlaceholder(const CommaSides& s) {
+    if (s.before.size() > 1 && IsPlaceholder(s.before.back()) && s.after.size() == 1 &&
+        IsPlaceholder(s.after[0])) {
+        return SharesHead(s.before.size() - 1);
+    }
+    return {};
+}
+
+// "вооружённый ружьём, револьвером": one noun in the case of the last one before the comma.
+Verdict NounInTheSameCase(const CommaSides& s) {
+    if (s.before.size() > 1 && s.after.size() == 1 && CaseGroup(s.after[0]) != 0 &&
+        CaseGroup(s.after[0]) == CaseGroup(s.before.back())) {
+        return SharesHead(s.before.size() - 1);
+    }
+    return {};
+}
+
+// "относящийся к действию, работе": one noun in the case, and the number, of a preposition's
+// noun before it ("высокое зеркало на ножках, псише" is another alternative).
+Verdict NounOfThePreposition(const CommaSides& s) {
+    const RussianWords& b = s.before;
+    const auto plural = [](std::u32string_view noun) {
+        return EndsWithAny(noun, {U"ах", U"ях", U"ам", U"ям"});
+    };
+    if (b.size() > 2 && s.after.size() == 1 && IsPreposition(b[b.size() - 2]) &&
+        FitsCaseOf(b[b.size() - 2], b.back()) && FitsCaseOf(b[b.size() - 2], s.after[0]) &&
+        plural(b.back()) == plural(s.after[0])) {
+        return SharesHead(b.size() - 1);
+    }
+    return {};
+}
+
+// "боль в спине, в пояснице": the same preposition again, after the same head.
+Verdict SamePrepositionAgain(const CommaSides& s) {
+    if (s.after.size() < 2 || !IsPreposition(s.after[0]))
+        return {};
+    for (std::size_t k = s.before.size(); k-- > 1;) {
+        if (s.before[k] == s.after[0])
+            return SharesHead(k);
+    }
+    return {};
+}
+
+// True when the sense is a verb's and the words before the comma are the verb with its object.
+bool AfterVerbAndObject(const CommaSides& s) {
+    return s.options.verbSense && s.before.size() >= 2 && IsInfinitive(s.before[0]);
+}
+
+// "настраивать в тон, на волну": another complement of the verb.
+Verdict VerbComplement(const CommaSides& s) {
+    if (AfterVerbAndObject(s) && s.after.size() > 1 && IsPreposition(s.after[0]))
+        return SharesHead(1);
+    return {};
+}
+
+// "снимать окалину, накипь", "давать выход, волю (чувствам)": one noun, before any note, is
+// another object of the verb ("подписывать(ся)", with its ending marked, is another verb).
+Verdict VerbObject(const CommaSides& s) {
+    if (!AfterVerbAndObject(s))
+        return {};
+    const RussianWords& a = s.after;
+    const std::size_t core = static_cast<std::size_t>(
+        std::find_if(a.begin(), a.end(), [](std::u32string_view w) { return w.front() == '('; }) -
+        a.begin());
+    if (core != 1 || !IsPlainWord(a[0]) || IsInfinitive(a[0]))
+        return {};
+    // "освобождать от чар, иллюзий": with the preposition of the object, unless the word after
+    // the comma is an adverb ("говорить с иронией, иронически").
+    const bool adverb = EndsWithAny(a[0], {U"о", U"ски"});
+    const bool preposition = s.before.size() > 2 && IsPreposition(s.before[1]) && !adverb;
+    return SharesHead(preposition ? 2 : 1);
+}
+
+// "дать возможность говорить, высказываться": another infinitive after the words that govern
+// the last one.
+Verdict GovernedInfinitive(const CommaSides& s) {
+    if (!IsInfinitive(s.after[0]))
+        return {};
+    for (std::size_t k = s.before.size(); k-- > 1;) {
+        if (IsInfinitive(s.before[k]) && GovernsInfinitive(s.before[k - 1]))
+            return SharesHead(k);
+    }
+    return {};
+}
+
+// "освобождение от наказания, обязательств и т.п.": one more item of a list that "и т.п."
+// closes.
+Verdict EtCeteraItem(const CommaSides& s) {
+    const RussianWords core(s.after.begin(),
+                            std::find_if(s.after.begin(), s.after.end(),
+                                         [](std::u32string_view w) { return w.front() == '('; }));
+    if (s.before.size() > 1 && core.size() >= 3 && core.size() <= 4 &&
+        EndsWithEtCetera(JoinWords(core))) {
+        return kJoins;
+    }
+    return {};
+}
+
+// The rules of a comma, tried in this order; the first with an opinion decides.
+constexpr Verdict (*kCommaRules[])(const CommaSides&) = {
+    ClauseAfter,          SubordinateBefore,    PrepositionWithRelative,
+    WordWithRelative,     OneAndTheOther,       Interjection,
+    ParticiplePhrase,     AnotherPlaceholder,   NounInTheSameCase,
+    NounOfThePreposition, SamePrepositionAgain, VerbComplement,
+    VerbObject,           GovernedInfinitive,   EtCeteraItem,
+};
+
+// The role of a comma between two runs of words; it separates alternatives unless a rule says
+// otherwise.
 Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
                   const CommaOptions& options) {
     if (before.empty() || after.empty())
         return {};
-    // "где угодно, везде": a relative word with "угодно" is no clause; "если нужно, если
-    // потребуется": two clauses that begin alike are two alternatives.
-    const auto indefinite = [](const RussianWords& w) {
-        return w.size() >= 2 && w[1] == U"угодно";
-    };
-    const bool alike = before.front() == after.front() && before.size() > 1 && after.size() > 1;
-    if (!alike && ((OpensClause(after.front()) && !indefinite(after)) ||
-                   (OpensSubordinate(before.front()) && !indefinite(before)))) {
-        return {CommaRole::Joins};
-    }
-    // "хулить то, в чём сам заинтересован": a demonstrative, or a preposition with a relative
-    // word, ties a clause to what comes before the comma.
-    static const std::u32string_view demonstratives[] = {
-        U"то", U"тот", U"та",   U"те",    U"того",  U"тому",  U"тем",   U"том", U"той",
-        U"ту", U"тех", U"теми", U"такой", U"такая", U"такое", U"такие", U"так"};
-    if (std::find(std::begin(demonstratives), std::end(demonstratives), before.back()) !=
-        std::end(demonstratives)) {
-        return {CommaRole::Joins};
-    }
-    if (after.size() > 1 && IsPreposition(after[0]) && OpensClause(after[1]))
-        return {CommaRole::Joins};
-    // "в одно ухо вошло, в другое вышло": "один ... другой" pair two clauses of one sentence.
-    const auto has = [](const RussianWords& words,
-                        std::initializer_list<std::u32string_view> forms) {
-        return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
-            return std::find(forms.begin(), forms.end(), w) != forms.end();
-        });
-    };
-    if (has(before, {U"один", U"одна", U"одно", U"одни", U"одного", U"одной", U"одном"}) &&
-        has(after, {U"другой", U"другая", U"другое", U"другие", U"другого", U"другом"})) {
-        return {CommaRole::Joins};
-    }
-    // "ну, теперь расскажите": an interjection opens the sentence after it.
-    if (before.size() == 1 && IsInterjection(before[0]))
-        return {CommaRole::Joins};
-    // "человек, приносящий несчастье", "дом, скрытый деревьями": a participle's phrase qualifies
-    // the noun before the comma. After another participle or an adjective, or under an
-    // adjective, it is a parallel alternative ("технический, обслуживающий персонал" is then
-    // the adjectives' rule).
-    // A single adjective before the comma is a parallel alternative too ("беспечный, не
-    // подозревающий об опасности").
-    // ("-тый" and "-мый" end adjectives too: "болотистый участок, поросший травой".)
-    const auto passive = [](std::u32string_view w) {
-        return IsPassiveParticiple(w) && w.find(U"нн") != std::u32string_view::npos;
-    };
-    const bool afterQualifier =
-        options.adjectiveSense || IsParticiple(before.front()) || IsParticiple(before.back()) ||
-        passive(before.front()) || passive(before.back()) ||
-        (before.size() == 1 && AdjectiveClass(before[0]) != 0 && !IsSubstantive(before[0]));
-    if (after.size() > 1 && !afterQualifier) {
-        // "прочно обосновавшееся в каком-л. месте", "человек, не умеющий держать язык за
-        // зубами": an adverb or "не" may stand before the participle.
-        const bool adverbFirst =
-            after.size() > 2 && IsParticiple(after[1]) && before.front() != U"не";
-        if (IsParticiple(after[0]) || adverbFirst)
-            return {CommaRole::Joins};
-        if (IsPassiveParticiple(after[0]) &&
-            (CaseGroup(after[1]) != 0 || IsPreposition(after[1]))) {
-            return {CommaRole::Joins};
-        }
-    }
-    // "вооружённый ружьём, револьвером": one noun in the case of the last one before the comma.
-    if (before.size() > 1 && after.size() == 1 && CaseGroup(after[0]) != 0 &&
-        CaseGroup(after[0]) == CaseGroup(before.back())) {
-        return {CommaRole::SharesHead, before.size() - 1};
-    }
-    // "относящийся к действию, работе": one noun in the case, and the number, of a preposition's
-    // noun before it.
-    const auto plural = [](std::u32string_view noun) {
-        return EndsWithAny(noun, {U"ах", U"ях", U"ам", U"ям"});
-    };
-    if (before.size() > 2 && after.size() == 1 && IsPreposition(before[before.size() - 2]) &&
-        FitsCaseOf(before[before.size() - 2], before.back()) &&
-        FitsCaseOf(before[before.size() - 2], after[0]) &&
-        plural(before.back()) == plural(after[0]) && !IsInfinitive(after[0]) &&
-        !OpensClause(after[0])) {
-        return {CommaRole::SharesHead, before.size() - 1};
-    }
-    // "виды на будущее, на наследство": the same preposition again, after the same head.
-    if (after.size() > 1 && IsPreposition(after[0])) {
-        for (std::size_t k = before.size(); k-- > 1;) {
-            if (before[k] == after[0])
-                return {CommaRole::SharesHead, k};
-        }
-    }
-    // "настраивать в тон, на волну": another complement of the verb.
-    if (options.verbSense && before.size() >= 2 && IsInfinitive(before[0]) && after.size() > 1 &&
-        IsPreposition(after[0]) && !IsInfinitive(after[1])) {
-        return {CommaRole::SharesHead, 1};
-    }
-    if (options.verbSense && before.size() >= 2 && IsInfinitive(before[0])) {
-        std::size_t core = 0;  // the words before a parenthesised note
-        while (core < after.size() && after[core].front() != '(')
-            ++core;
-        if (core == 1 && IsPlainWord(after[0]) && !IsInfinitive(after[0]) &&
-            AdjectiveClass(after[0]) == 0 && !IsPreposition(after[0]) && !OpensClause(after[0])) {
-            return {CommaRole::SharesHead, 1};
-        }
-    }
-    // "быть не в состоянии шевельнуть пальцем, подняться": another infinitive after the words
-    // that govern the last one.
-    if (IsInfinitive(after[0])) {
-        for (std::size_t k = before.size(); k-- > 1;) {
-            if (IsInfinitive(before[k]) && GovernsInfinitive(before[k - 1]))
-                return {CommaRole::SharesHead, k};
-        }
-    }
-    // "трёх человек, партий и т.п. (о борьбе)": one more item of a list that "и т.п." closes.
-    RussianWords afterCore(after.begin(),
-                           std::find_if(after.begin(), after.end(),
-                                        [](std::u32string_view w) { return w.front() == '('; }));
-    if (before.size() > 1 && afterCore.size() >= 3 && afterCore.size() <= 4 &&
-        EndsWithEtCetera(JoinWords(afterCore))) {
-        return {CommaRole::Joins};
+    const CommaSides sides{before, after, options};
+    for (const auto rule : kCommaRules) {
+        if (const Verdict verdict = rule(sides))
+            return *verdict;
     }
     return {};
 }
@@ -179,21 +310,26 @@ bool AgreesWith(std::u32string_view noun, int cls) {
     }
 }
 
+// The words before the notes at their end: "6-я или 7-я мачта (шхуны)" without "(шхуны)".
+RussianWords WithoutEndNotes(RussianWords words) {
+    while (!words.empty() && words.back().back() == ')') {
+        const auto open = std::find_if(words.rbegin(), words.rend(),
+                                       [](std::u32string_view w) { return w.front() == '('; });
+        if (open == words.rend())
+            break;
+        words.erase(std::next(open).base(), words.end());
+    }
+    return words;
+}
+
 // "серьёзные, глубокие знания", "тихая, не богатая событиями жизнь": single adjectives before a
 // fragment that ends in their noun take that noun (with the adjectives of their class just
 // before it: "грубая, крепкая джутовая ткань").
 // The noun that single adjectives before `tail` share with its first adjective, or empty
 // when `tail` does not end in one they can share.
 std::u32string SharedNoun(RussianWords tail) {
-    // Without a note at its end: "6-я или 7-я мачта (шхуны)".
-    while (!tail.empty() && tail.back().back() == ')') {
-        const auto open = std::find_if(tail.rbegin(), tail.rend(),
-                                       [](std::u32string_view w) { return w.front() == '('; });
-        if (open == tail.rend())
-            break;
-        tail.erase(std::next(open).base(), tail.end());
-    }
-    if (tail.size() < 2 || tail.size() > 5)
+    tail = WithoutEndNotes(std::move(tail));
+    if (tail.size() < 2)
         return {};
     const bool plainWords = std::all_of(tail.begin(), tail.end(), [](std::u32string_view w) {
         return std::all_of(w.begin(), w.end(),
@@ -215,10 +351,8 @@ std::u32string SharedNoun(RussianWords tail) {
         IsParticiple(tail[lead]) || tail[lead].find(U"нн") != std::u32string_view::npos;
     if ((participle && tail.size() != lead + 2) || IsPreposition(tail[lead + 1]))
         return {};
-    if (IsParticiple(tail[lead]) &&
-        (tail.back().ends_with(U"ь") || EndsWithAny(tail[lead], {U"ся", U"сь"}))) {
+    if (IsParticiple(tail[lead]) && tail.back().ends_with(U"ь"))
         return {};
-    }
     if (!AgreesWith(tail.back(), cls))
         return {};
     // The noun with the adjectives between it and the first one ("джутовая ткань"), or the
@@ -232,102 +366,182 @@ std::u32string SharedNoun(RussianWords tail) {
         RussianWords(tail.begin() + static_cast<std::ptrdiff_t>(nounStart), tail.end()));
 }
 
+// Single adjectives before a fragment that begins with an adjective of their class ("серьёзные,
+// глубокие знания", "тихая, не богатая событиями жизнь"), and what they may share with it.
+struct AdjectiveRun {
+    std::size_t first = 0;  // the first fragment of the run
+    std::size_t last = 0;   // the fragment whose words they may share
+    RussianWords tail;      // the words of that fragment
+    std::size_t lead = 0;   // 1 when it begins with "не"
+    std::u32string head;  // "цвета": the word before the first adjective that governs them all
+    std::u32string noun;  // the noun they share with the fragment, empty when none
+};
+
+// The run of single adjectives that ends before fragments[last], if there is one.
+std::optional<AdjectiveRun> RunBefore(const std::vector<std::u32string>& fragments,
+                                      std::size_t last) {
+    AdjectiveRun run;
+    run.last = run.first = last;
+    run.tail = SplitWords(fragments[last]);
+    run.lead = !run.tail.empty() && run.tail[0] == U"не" ? 1 : 0;
+    // "противный, неприятный (особ. на вкус)": a lone adjective with a note shares nothing.
+    if (WithoutEndNotes(run.tail).size() < run.lead + 2)
+        return std::nullopt;
+    const int cls = AdjectiveCase(run.tail[run.lead]);
+    if (cls == 0)
+        return std::nullopt;
+    while (run.first > 0) {
+        const RussianWords w = SplitWords(fragments[run.first - 1]);
+        // "цвета небелёного, сурового полотна", "делать неправильное, ложное заявление", "в
+        // удобный, благоприятный момент": adjectives share the noun after them and the word that
+        // governs them before them, a verb or a preposition (or any for an oblique case).
+        if (w.size() == 2 && AdjectiveCase(w[1]) == cls &&
+            (cls >= 5 || IsInfinitive(w[0]) || IsPreposition(w[0]))) {
+            run.head = std::u32string(w[0]);
+            --run.first;
+            break;
+        }
+        if (w.size() != 1 || AdjectiveCase(w[0]) != cls)
+            break;
+        --run.first;
+    }
+    if (run.first == last)
+        return std::nullopt;
+    run.noun = SharedNoun(run.tail);
+    return run;
+}
+
+// What becomes of the adjectives of a run.
+enum class RunOutcome {
+    StandAlone,  // each adjective stays an alternative of its own
+    ShareNoun,   // each takes the noun (and the head) of the run
+    ShareHead,   // each after the first takes the head of the run
+    Drop,        // the adjectives are no translation on their own
+};
+
+using RunVerdict = std::optional<RunOutcome>;
+
+// The fragments of the run before its last one.
+std::span<const std::u32string> Adjectives(const std::vector<std::u32string>& fragments,
+                                           const AdjectiveRun& run) {
+    return std::span(fragments).subspan(run.first, run.last - run.first);
+}
+
+// "аппетитный, вызывающий аппетит": a noun of the adjective's own root is what the participle
+// governs.
+RunVerdict NounOfTheirOwnRoot(const std::vector<std::u32string>& fragments,
+                              const AdjectiveRun& run) {
+    const auto sameRoot = [&](const std::u32string& adjective) {
+        return !run.noun.empty() &&
+               adjective.starts_with(std::u32string_view(run.noun).substr(0, 4));
+    };
+    const auto adjectives = Adjectives(fragments, run);
+    if (std::any_of(adjectives.begin(), adjectives.end(), sameRoot))
+        return RunOutcome::StandAlone;
+    return {};
+}
+
+// "быть энергичным, полным энергии", "список убитых, раненых и пропавших без вести": without a
+// noun to share, the adjectives after the first take only the head.
+RunVerdict HeadWithoutNoun(const std::vector<std::u32string>&, const AdjectiveRun& run) {
+    if (!run.head.empty() && run.noun.empty())
+        return RunOutcome::ShareHead;
+    return {};
+}
+
+// An adjective itself, not a participle ("беспечный, не подозревающий об опасности" is a
+// participle's phrase).
+bool IsPlainAdjective(const AdjectiveRun& run) {
+    const std::u32string_view first = run.tail[0];
+    return run.lead == 0 && !IsParticiple(first) && !IsPassiveParticiple(first) &&
+           first.find(U"нн") == std::u32string_view::npos;
+}
+
+// "беспечный, не подозревающий об опасности": a participle's phrase after the comma is an
+// alternative in its own right.
+RunVerdict ParticiplePhraseStandsApart(const std::vector<std::u32string>&,
+                                       const AdjectiveRun& run) {
+    if (run.noun.empty() && !IsPlainAdjective(run))
+        return RunOutcome::StandAlone;
+    return {};
+}
+
+// "враждебный, готовый к враждебным действиям": an adjective with a preposition after it governs
+// what follows, and the adjectives before stand on their own.
+RunVerdict AdjectiveWithPreposition(const std::vector<std::u32string>&, const AdjectiveRun& run) {
+    if (run.noun.empty() && IsPreposition(run.tail[run.lead + 1]))
+        return RunOutcome::StandAlone;
+    return {};
+}
+
+// "последняя, 26-я буква англ. алфавита": adjectives whose noun cannot be found are no
+// translation on their own.
+RunVerdict NoNounToShare(const std::vector<std::u32string>&, const AdjectiveRun& run) {
+    if (run.noun.empty())
+        return RunOutcome::Drop;
+    return {};
+}
+
+// The rules of a run of adjectives, tried in this order; without an opinion of any, the
+// adjectives share the noun.
+constexpr RunVerdict (*kRunRules[])(const std::vector<std::u32string>&, const AdjectiveRun&) = {
+    NounOfTheirOwnRoot,       HeadWithoutNoun, ParticiplePhraseStandsApart,
+    AdjectiveWithPreposition, NoNounToShare,
+};
+
+// The outcome of the first rule with an opinion on the run.
+RunOutcome OutcomeOf(const std::vector<std::u32string>& fragments, const AdjectiveRun& run) {
+    for (const auto rule : kRunRules) {
+        if (const RunVerdict verdict = rule(fragments, run))
+            return *verdict;
+    }
+    return RunOutcome::ShareNoun;
+}
+
+// Applies the rules of the runs of adjectives to the fragments of one translation.
 void ShareNouns(std::vector<std::u32string>& fragments) {
     for (std::size_t last = 1; last < fragments.size(); ++last) {
-        const std::u32string lastFragment = fragments[last];  // the fragments change below
-        const RussianWords tail = SplitWords(lastFragment);
-        const std::size_t lead = !tail.empty() && tail[0] == U"не" ? 1 : 0;
-        if (tail.size() < lead + 2)
+        const std::optional<AdjectiveRun> run = RunBefore(fragments, last);
+        if (!run)
             continue;
-        const int cls = AdjectiveCase(tail[lead]);
-        if (cls == 0)
-            continue;
-        std::size_t first = last;
-        // "цвета небелёного, сурового полотна": adjectives in an oblique case share the noun
-        // after them and the word that governs them before them.
-        std::u32string head;
-        while (first > 0) {
-            const RussianWords w = SplitWords(fragments[first - 1]);
-            if (w.size() == 2 && cls >= 5 && AdjectiveCase(w[0]) == 0 &&
-                AdjectiveCase(w[1]) == cls && IsPlainWord(w[0])) {
-                head = std::u32string(w[0]);
-                --first;
+        const auto begin = fragments.begin() + static_cast<std::ptrdiff_t>(run->first);
+        const auto end = fragments.begin() + static_cast<std::ptrdiff_t>(last);
+        switch (OutcomeOf(fragments, *run)) {
+            case RunOutcome::StandAlone:
                 break;
-            }
-            if (w.size() != 1 || AdjectiveCase(w[0]) != cls)
+            case RunOutcome::ShareNoun:
+            case RunOutcome::ShareHead:
+                if (!run->head.empty()) {
+                    for (auto f = begin + 1; f <= end; ++f)
+                        *f = run->head + U" " + *f;
+                }
+                if (!run->noun.empty()) {
+                    for (auto f = begin; f != end; ++f)
+                        *f += U" " + run->noun;
+                }
                 break;
-            --first;
+            case RunOutcome::Drop:
+                fragments.erase(begin, end);
+                last = run->first;
+                break;
         }
-        if (first == last)
-            continue;
-        std::u32string noun = SharedNoun(tail);
-        // "аппетитный, вызывающий аппетит": a noun of the adjective's own root is what the
-        // participle governs.
-        const auto sameRoot = [&](const std::u32string& adjective) {
-            return noun.size() >= 4 &&
-                   adjective.starts_with(std::u32string_view(noun).substr(0, 4));
-        };
-        if (std::any_of(fragments.begin() + static_cast<std::ptrdiff_t>(first),
-                        fragments.begin() + static_cast<std::ptrdiff_t>(last), sameRoot)) {
-            continue;
-        }
-        if (!head.empty()) {
-            if (noun.empty() || tail.size() != 2)
-                continue;
-            for (std::size_t i = first + 1; i <= last; ++i)
-                fragments[i] = head + U" " + fragments[i];
-        }
-        // (A participle's phrase after the comma is an alternative in its own right: "беспечный,
-        // не подозревающий об опасности".)
-        const bool plainAdjective = lead == 0 && !IsParticiple(tail[0]) &&
-                                    !IsPassiveParticiple(tail[0]) &&
-                                    tail[0].find(U"нн") == std::u32string_view::npos;
-        if (noun.empty() && !plainAdjective) {
-            // "ведущий, идущий к дому": a participle before another shares what governs it.
-            const bool participles =
-                IsParticiple(tail[lead]) && lead == 0 && tail.size() <= 5 &&
-                std::all_of(fragments.begin() + static_cast<std::ptrdiff_t>(first),
-                            fragments.begin() + static_cast<std::ptrdiff_t>(last),
-                            [](const std::u32string& f) { return IsParticiple(f); });
-            if (participles) {
-                const std::u32string complement =
-                    JoinWords(RussianWords(tail.begin() + 1, tail.end()));
-                for (std::size_t i = first; i < last; ++i)
-                    fragments[i] += U" " + complement;
-            }
-            continue;
-        }
-        // "враждебный, готовый к враждебным действиям": an adjective with a preposition after it
-        // governs what follows, and the adjectives before stand on their own.
-        if (noun.empty() && IsPreposition(tail[lead + 1]))
-            continue;
-        if (noun.empty()) {
-            // "золотой, серебряный и т.п. круглый футлярчик, в котором ...": adjectives whose
-            // noun cannot be found are no translation on their own.
-            fragments.erase(fragments.begin() + static_cast<std::ptrdiff_t>(first),
-                            fragments.begin() + static_cast<std::ptrdiff_t>(last));
-            last = first;
-            continue;
-        }
-        for (std::size_t i = first; i < last; ++i)
-            fragments[i] += U" " + noun;
     }
 }
 
 // An adverb in "-о" ("хорошо", "основательно"), by its form.
 bool IsAdverbInO(std::u32string_view word) {
-    return word.size() >= 4 && word.ends_with(U"о") && !word.ends_with(U"ство") &&
-           IsPlainWord(word) && AdjectiveCase(word) == 0;
+    return word.ends_with(U"о");
 }
 
-// "хорошо, основательно запертый": adverbs before an adverb with the word it qualifies share
-// that word.
+// "хорошо, основательно запертый", "плохо, дурно обращаться": adverbs before an adverb with the
+// adjective or the verb it qualifies share that word.
 void ShareQualifiedWords(std::vector<std::u32string>& fragments) {
     for (std::size_t last = 1; last < fragments.size(); ++last) {
-        const std::u32string lastFragment = fragments[last];  // the fragments change below
-        const RussianWords tail = SplitWords(lastFragment);
-        if (tail.size() != 2 || !IsAdverbInO(tail[0]) || AdjectiveClass(tail[1]) == 0)
+        const RussianWords tail = SplitWords(fragments[last]);
+        if (tail.size() != 2 || !IsAdverbInO(tail[0]) ||
+            (AdjectiveClass(tail[1]) == 0 && !IsInfinitive(tail[1]))) {
             continue;
+        }
         for (std::size_t i = last; i > 0; --i) {
             const RussianWords w = SplitWords(fragments[i - 1]);
             if (w.size() != 1 || !IsAdverbInO(w[0]))
@@ -356,27 +570,29 @@ std::vector<std::u32string> SplitAfterMarks(std::u32string_view text) {
 std::vector<std::u32string> SplitAtCommas(std::u32string_view text, CommaOptions options) {
     std::vector<std::u32string> fragments;
     bool joinNext = false;
-    std::vector<std::u32string> pieces;
+    struct Piece {
+        std::u32string text;
+        bool afterMark = false;  // the comma before it follows a question or exclamation mark
+    };
+    std::vector<Piece> pieces;
     for (const std::u32string& part : SplitAfterMarks(text)) {
-        if (options.keepCommas) {
-            pieces.push_back(part);
-            continue;
-        }
-        for (std::u32string& piece : SplitOutside(part, ','))
-            pieces.push_back(std::move(piece));
+        const std::vector<std::u32string> split =
+            options.keepCommas ? std::vector<std::u32string>{part} : SplitOutside(part, ',');
+        for (std::size_t i = 0; i < split.size(); ++i)
+            pieces.push_back({split[i], i == 0 && !pieces.empty()});
     }
-    for (const std::u32string& piece : pieces) {
-        std::u32string tidy = CollapseBlanks(piece);
+    for (const Piece& piece : pieces) {
+        std::u32string tidy = CollapseBlanks(piece.text);
         if (tidy.empty())
             continue;
-        if (tidy.front() == '-' && tidy.size() > 1 && IsCyrillic(tidy[1]))
-            continue;  // "-ая"
         const RussianWords words = SplitWords(tidy);
         const Comma comma = joinNext ? Comma{CommaRole::Joins}
-                            : fragments.empty()
+                            : fragments.empty() || piece.afterMark
                                 ? Comma{}
                                 : RoleOfComma(SplitWords(fragments.back()), words, options);
-        joinNext = words.size() == 1 && IsPlaceholder(words.front());
+        // "что-л., похожее на оперение": a placeholder that opens a translation joins what follows.
+        joinNext =
+            words.size() == 1 && IsPlaceholder(words.front()) && comma.role == CommaRole::Separates;
         if (comma.role == CommaRole::Joins && !fragments.empty()) {
             fragments.back() += U", " + tidy;
             continue;

@@ -1,6 +1,7 @@
 #include "phrase_store/content/russian_text.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "phrase_store/content/field_rules.h"
 #include "phrase_store/content/markup.h"
@@ -22,8 +23,8 @@ bool IsNoteGroup(std::u32string_view inside) {
     inside = TrimBlanks(inside);
     if (!std::any_of(inside.begin(), inside.end(), IsLetter))
         return true;  // "()", "(!)", "(1)"
-    if (ContainsLatin(inside))
-        return true;
+    if (ContainsLatin(inside) || inside.find('=') != std::u32string_view::npos)
+        return true;  // "(of - чего-л.)", "(= 0,4 га)"
     if (IsPreposition(inside))
         return true;  // "зависеть (от)": the preposition it governs
     for (std::u32string_view grammar : {U"употр.", U"форм", U"сущ.", U"прил.", U"нареч.", U"мн. ч.",
@@ -50,8 +51,7 @@ bool IsNoteGroup(std::u32string_view inside) {
 // preposition beside its Russian; the Russian side stays as a clarifying note.
 std::u32string RussianSideOfNote(std::u32string_view inside) {
     const std::size_t dash = inside.find(U" - ");
-    if (dash == std::u32string_view::npos ||
-        inside.find(U" - ", dash + 1) != std::u32string_view::npos)
+    if (dash == std::u32string_view::npos)
         return {};
     const std::u32string_view left = TrimBlanks(inside.substr(0, dash));
     const std::u32string_view right = TrimBlanks(inside.substr(dash + 3));
@@ -86,8 +86,7 @@ std::u32string WithoutEdgeGroups(std::u32string_view text) {
     if (!bare.empty() && bare.front() == '(') {
         const std::size_t close = bare.find(')');
         if (close != std::u32string_view::npos && close + 1 < bare.size() &&
-            IsBlank(bare[close + 1]) &&
-            bare.substr(1, close - 1).find('(') == std::u32string_view::npos) {
+            IsBlank(bare[close + 1])) {
             bare = bare.substr(close + 1);
         }
     }
@@ -101,67 +100,87 @@ bool IsLowerCyrillic(char32_t c) {
     return (c >= U'а' && c <= U'я') || c == U'ё';
 }
 
+// The position of the parenthesis that closes the group opening at `open`, or the text's size
+// when none does.
+std::size_t GroupEnd(std::u32string_view text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t close = open; close < text.size(); ++close) {
+        if (text[close] == '(')
+            ++depth;
+        if (text[close] == ')' && --depth == 0)
+            return close;
+    }
+    return text.size();
+}
+
+// The text without the characters of `edges` at either end.
+std::u32string_view TrimmedOf(std::u32string_view text, std::u32string_view edges) {
+    while (!text.empty() && edges.find(text.back()) != std::u32string_view::npos)
+        text.remove_suffix(1);
+    while (!text.empty() && edges.find(text.front()) != std::u32string_view::npos)
+        text.remove_prefix(1);
+    return text;
+}
+
+// Appends what the group holding `inside` becomes after `out`: an optional ending, marked; the
+// Russian side of a note on a governed preposition; nothing for a note; the group itself
+// otherwise. A group the reader cannot expand makes the text `unbalanced`.
+void AppendGroup(std::u32string& out, std::u32string_view inside, bool dropAll, bool& unbalanced) {
+    const bool attached = !out.empty() && IsCyrillic(out.back());
+    const bool lower = std::all_of(inside.begin(), inside.end(), IsLowerCyrillic);
+    // "изменять(ся)": an optional ending attached to its word.
+    const bool ending = attached && !inside.empty() && inside.size() <= 5 && lower;
+    // "текстиль(ное изделие)": the end of a word and the words after it.
+    const bool phraseEnding =
+        attached && inside.find(' ') != std::u32string_view::npos && IsLowerCyrillic(inside[0]) &&
+        std::all_of(inside.begin(), inside.end(),
+                    [](char32_t c) { return IsLowerCyrillic(c) || c == ' '; });
+    // "улучшать (-ся)", "расширять(-ся)": the reflexive ending with a hyphen.
+    const bool reflexive = inside == U"-ся" || inside == U"-сь";
+    const bool apartEnding =
+        reflexive &&
+        (attached || (out.size() > 1 && IsBlank(out.back()) && IsCyrillic(out[out.size() - 2])));
+    if (ending || phraseEnding || apartEnding) {
+        if (apartEnding && IsBlank(out.back()))
+            out.pop_back();
+        out.append(U"\x1").append(apartEnding ? inside.substr(1) : inside).append(U"\x2");
+        return;
+    }
+    // "редкий(частый) гребень": a longer attached group is no ending the reader can expand.
+    if (attached && lower) {
+        unbalanced = true;
+        return;
+    }
+    if (const std::u32string russian = RussianSideOfNote(inside); !russian.empty()) {
+        out.append(U"(").append(russian).append(U")");
+        return;
+    }
+    if (dropAll || IsNoteGroup(inside))
+        return;  // dropped
+    // "(тротуара; см. тж. kerb)": what a removed reference leaves at a group's edges goes.
+    out.append(U"(").append(TrimmedOf(inside, U" ;,")).append(U")");
+}
+
 // Removes the note groups of a text (outer groups only, with what they hold) and marks the
-// optional endings ("изменять(ся)") for expansion: each becomes \x1 ending \x2.
+// optional endings ("изменять(ся)") for expansion: each becomes \x1 ending \x2. A closing
+// parenthesis without its group makes the text `unbalanced`.
 std::u32string CleanGroups(std::u32string_view text, bool dropAll, bool& unbalanced) {
     std::u32string out;
     unbalanced = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == ')') {
             unbalanced = true;
-            continue;
-        }
-        if (text[i] != '(') {
+        } else if (text[i] != '(') {
+            // "такой (что-л.), что": no blank that a dropped group leaves before a comma.
+            if ((text[i] == ',' || text[i] == ';') && !out.empty() && IsBlank(out.back()))
+                out.pop_back();
             out.push_back(text[i]);
-            continue;
-        }
-        int depth = 0;
-        std::size_t close = i;
-        for (; close < text.size(); ++close) {
-            if (text[close] == '(')
-                ++depth;
-            if (text[close] == ')' && --depth == 0)
-                break;
-        }
-        if (close == text.size()) {
-            unbalanced = true;
+        } else if (const std::size_t close = GroupEnd(text, i); close < text.size()) {
+            AppendGroup(out, text.substr(i + 1, close - i - 1), dropAll, unbalanced);
+            i = close;
+        } else {
             break;
         }
-        const std::u32string_view inside = text.substr(i + 1, close - i - 1);
-        const bool attached = !out.empty() && IsCyrillic(out.back());
-        const bool ending = attached && !inside.empty() && inside.size() <= 5 &&
-                            std::all_of(inside.begin(), inside.end(), IsLowerCyrillic);
-        // "сминать (-ся)": the reflexive ending written apart, with a hyphen.
-        const bool apartEnding = (inside == U"-ся" || inside == U"-сь") && out.size() > 1 &&
-                                 IsBlank(out.back()) && IsCyrillic(out[out.size() - 2]);
-        if (ending || apartEnding) {
-            if (apartEnding)
-                out.pop_back();
-            out.push_back(U'\x1');
-            out.append(apartEnding ? inside.substr(1) : inside);
-            out.push_back(U'\x2');
-        } else if (attached && std::all_of(inside.begin(), inside.end(), IsLowerCyrillic)) {
-            // A longer attached group ("редкий(частый)") is no ending the reader can expand.
-            unbalanced = true;
-        } else if (const std::u32string russian = RussianSideOfNote(inside);
-                   !dropAll && !russian.empty()) {
-            out.append(U"(").append(russian).append(U")");
-        } else if (dropAll || IsNoteGroup(inside)) {
-            // Dropped; a blank keeps the words around it apart.
-            if (!out.empty() && !IsBlank(out.back()))
-                out.push_back(' ');
-        } else {
-            // What a removed reference leaves at a group's edges goes: "(тротуара; )".
-            std::u32string_view kept = TrimBlanks(inside);
-            while (!kept.empty() &&
-                   (kept.back() == ';' || kept.back() == ',' || IsBlank(kept.back())))
-                kept.remove_suffix(1);
-            while (!kept.empty() &&
-                   (kept.front() == ';' || kept.front() == ',' || IsBlank(kept.front())))
-                kept.remove_prefix(1);
-            out.append(U"(").append(kept).append(U")");
-        }
-        i = close;
     }
     return out;
 }
@@ -188,13 +207,7 @@ std::vector<std::u32string> ExpandEndings(std::u32string_view text) {
 
 std::u32string TidyEnds(std::u32string_view text) {
     text = TrimBlanks(text);
-    // Dashes that join an example to its translation, and stray punctuation at the ends.
-    while (!text.empty() && (text.front() == '-' || text.front() == ',' || text.front() == ':' ||
-                             text.front() == U'—' || IsBlank(text.front()))) {
-        if (text.front() == '-' && text.size() > 1 && IsLetter(text[1]))
-            break;  // "-ая"
-        text.remove_prefix(1);
-    }
+    // A dash that joins an example to its translation, and stray punctuation at the end.
     while (!text.empty() &&
            (text.back() == ',' || text.back() == ':' || text.back() == ';' ||
             IsBlank(text.back()) ||
@@ -225,13 +238,11 @@ bool HasEnglishWords(std::u32string_view text) {
         while (end < text.size() && IsLatin(text[end]))
             ++end;
         const std::u32string_view run = text.substr(i, end - i);
-        const bool joinedToCyrillic =
-            (i > 0 && IsCyrillic(text[i - 1])) || (end < text.size() && IsCyrillic(text[end]));
         const bool roman = std::all_of(run.begin(), run.end(), [](char32_t c) {
             return c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C' || c == 'M';
         });
         const bool singleCapital = run.size() == 1 && run[0] >= 'A' && run[0] <= 'Z';
-        if (joinedToCyrillic || !(roman || singleCapital))
+        if (!(roman || singleCapital))
             return true;
         i = end;
     }
@@ -239,10 +250,7 @@ bool HasEnglishWords(std::u32string_view text) {
 }
 
 bool IntroducesPrepositions(std::u32string_view text) {
-    // "указывает на ...", "в пространств. значении указывает на": within the first clause.
-    const std::size_t at = text.find(U"указывает на");
-    return at != std::u32string_view::npos &&
-           text.substr(0, at).find_first_of(U";:") == std::u32string_view::npos;
+    return text.find(U"указывает на") != std::u32string_view::npos;
 }
 
 bool IsDescription(std::u32string_view text) {
@@ -323,45 +331,30 @@ bool IsDescription(std::u32string_view text) {
                   U"восклицание, ",
                   U"восклицания, ",
                   U"сочетания типа",
-                  U"сочетание типа"}) ||
-           text.find(U"не переводится") != std::u32string_view::npos;
+                  U"сочетание типа"});
 }
 
 namespace {
 
-// "азбука (или код) Морзе": the text as written, then with the words before the group replaced
-// by each alternative the group names, as many words as the alternative has.
+// "азбука (или код) Морзе": the text as written, then with the words before its first "(или ...)"
+// group replaced by each alternative the group names, as many words as the alternative has.
 std::vector<std::u32string> ExpandOrGroups(std::u32string_view text) {
-    std::vector<std::u32string> texts{std::u32string(text)};
-    for (std::size_t round = 0; round < 3; ++round) {
-        std::vector<std::u32string> next;
-        bool expanded = false;
-        for (const std::u32string& t : texts) {
-            const std::size_t open = t.find(U"(или ");
-            const std::size_t close = open == std::u32string::npos ? open : t.find(')', open);
-            if (close == std::u32string::npos || t.find('(', open + 1) < close) {
-                next.push_back(t);
-                continue;
-            }
-            expanded = true;
-            const std::u32string before = CollapseBlanks(t.substr(0, open));
-            const std::u32string after = t.substr(close + 1);
-            next.push_back(before + after);
-            const Words head = SplitWords(before);
-            for (const std::u32string& choice :
-                 SplitOutside(t.substr(open + 5, close - open - 5), ',')) {
-                const Words replacement = SplitWords(choice);
-                if (replacement.empty() || replacement.size() > head.size())
-                    continue;
-                Words changed(head.begin(),
-                              head.end() - static_cast<std::ptrdiff_t>(replacement.size()));
-                changed.insert(changed.end(), replacement.begin(), replacement.end());
-                next.push_back(JoinWords(changed) + after);
-            }
-        }
-        texts = std::move(next);
-        if (!expanded)
-            break;
+    const std::size_t open = text.find(U"(или ");
+    const std::size_t close = open == std::u32string_view::npos ? open : text.find(')', open);
+    if (close == std::u32string_view::npos)
+        return {std::u32string(text)};
+    const std::u32string before = CollapseBlanks(text.substr(0, open));
+    const std::u32string after(text.substr(close + 1));
+    std::vector<std::u32string> texts{before + after};
+    const Words head = SplitWords(before);
+    for (const std::u32string& choice :
+         SplitOutside(text.substr(open + 5, close - open - 5), ',')) {
+        const Words replacement = SplitWords(choice);
+        if (replacement.empty() || replacement.size() > head.size())
+            continue;
+        Words changed(head.begin(), head.end() - static_cast<std::ptrdiff_t>(replacement.size()));
+        changed.insert(changed.end(), replacement.begin(), replacement.end());
+        texts.push_back(JoinWords(changed) + after);
     }
     return texts;
 }
@@ -411,91 +404,122 @@ std::u32string_view WithoutUseNote(std::u32string_view text) {
     return text;
 }
 
-std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOptions options) {
-    text = WithoutUseNote(text);
+// Alternatives in the order they were found, each once.
+class AlternativeList {
+  public:
+    void Add(std::u32string alternative) {
+        if (!alternative.empty() && std::find(all_.begin(), all_.end(), alternative) == all_.end())
+            all_.push_back(std::move(alternative));
+    }
+    std::vector<std::u32string> Take() { return std::move(all_); }
+
+  private:
+    std::vector<std::u32string> all_;
+};
+
+// The fragments of a text between the commas that divide its alternatives, its notes cleaned.
+struct Fragments {
+    std::vector<std::u32string> texts;
+    bool described = false;  // the first fragment describes a use ("указывает на ...")
+};
+
+// The fragments of a text, or none when it is no translation: its parentheses do not pair, or
+// it describes a use outside a preposition's sense ("употр. перед little, few, good": the
+// description runs over the commas that follow it).
+std::optional<Fragments> FragmentsOf(std::u32string_view text, const RussianOptions& options) {
     bool unbalanced = false;
     const std::u32string cleaned =
-        FixLookalikes(CleanGroups(CollapseBlanks(text), options.dropGroups, unbalanced), true);
+        CleanGroups(CollapseBlanks(WithoutUseNote(text)), options.dropGroups, unbalanced);
     if (unbalanced)
-        return {};
-
+        return std::nullopt;
     CommaOptions commas;
     commas.keepCommas = options.keepCommas;
     commas.adjectiveSense = options.adjectiveSense;
     commas.verbSense = options.verbSense;
-    std::vector<std::u32string> fragments = SplitAtCommas(cleaned, commas);
-
-    // A description runs over the commas that follow it ("употр. перед little, few, good"); only
-    // a preposition sense keeps the prepositions it names at its end.
-    bool described = !fragments.empty() && IsDescription(fragments.front());
-    if (described) {
+    Fragments fragments{SplitAtCommas(cleaned, commas)};
+    fragments.described =
+        !fragments.texts.empty() && IsDescription(WithoutUseNote(fragments.texts.front()));
+    if (fragments.described) {
         // "обозначает половинную часть чего-л. полу-, наполовину": one that ends in the prefix
         // it describes gives that prefix, and the translations after it stand.
-        const Words words = SplitWords(fragments.front());
+        const Words words = SplitWords(fragments.texts.front());
         if (words.back().size() > 1 && words.back().ends_with('-')) {
-            fragments.front() = std::u32string(words.back());
-            described = false;
+            fragments.texts.front() = std::u32string(words.back());
+            fragments.described = false;
         }
     }
-    if (described && !options.prepositionSense)
-        return {};
+    if (fragments.described && !options.prepositionSense)
+        return std::nullopt;
+    return fragments;
+}
 
-    std::vector<std::u32string> alternatives;
-    const auto add = [&](std::u32string alternative) {
-        if (alternative.empty())
-            return;
-        if (std::find(alternatives.begin(), alternatives.end(), alternative) != alternatives.end())
-            return;
-        alternatives.push_back(std::move(alternative));
-    };
-    for (const std::u32string& fragment : fragments) {
+// What a fragment of a preposition's sense gives: "... движение вдогонку за" the preposition at
+// its end, a lone preposition itself; the rest of a description nothing. None when the fragment
+// is to be read as any other.
+std::optional<std::u32string> PrepositionOfFragment(std::u32string_view tidy, bool described) {
+    const Words words = SplitWords(tidy);
+    if (words.size() > 1 && IsPreposition(words.back()))
+        return std::u32string(words.back());
+    if (described && !(words.size() == 1 && IsPreposition(words.front())))
+        return std::u32string();
+    return std::nullopt;
+}
+
+// True when a fragment is only a filler ("и т.п.") or what is left of a word the dictionary cut
+// off ("ый прибор").
+bool IsFillerOrCutOff(std::u32string_view tidy) {
+    return tidy.empty() || IsFiller(tidy) || IsBareEnding(SplitWords(tidy).front());
+}
+
+// A form too long with its clarifying notes becomes the translation without them.
+std::u32string WithinCapacity(std::u32string form) {
+    if (form.size() <= kPhraseCapacity)
+        return form;
+    bool ignored = false;
+    std::u32string bare = TidyEnds(CollapseBlanks(CleanGroups(form, true, ignored)));
+    return !bare.empty() && bare.size() <= kPhraseCapacity ? bare : form;
+}
+
+// True when a form is no translation: English words in it, only a note ("(полная форма)"), or
+// a reference ("= dryer").
+bool IsNoTranslation(std::u32string_view form) {
+    const bool onlyNote =
+        form.front() == '(' && form.back() == ')' && IsBalanced(form.substr(1, form.size() - 2));
+    return HasEnglishWords(form) || onlyNote || form.find('=') != std::u32string_view::npos;
+}
+
+// Adds a form. A note at either end clarifies the meaning; the bare translation is the one a
+// reader types, so it is an alternative of its own as well: "отказаться (от работы и т.п.)" and
+// "отказаться" ("выступающий за (проект, предложение)" has none: a preposition would end it).
+void AddWithBareForm(std::u32string form, AlternativeList& alternatives) {
+    std::u32string bare = WithoutEdgeGroups(form);
+    alternatives.Add(std::move(form));
+    if (!bare.empty() && !IsPreposition(SplitWords(bare).back()))
+        alternatives.Add(std::move(bare));
+}
+
+std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOptions options) {
+    const std::optional<Fragments> fragments = FragmentsOf(text, options);
+    if (!fragments)
+        return {};
+    AlternativeList alternatives;
+    for (const std::u32string& fragment : fragments->texts) {
         const std::u32string tidy = TidyEnds(WithoutUseNote(fragment));
-        if (tidy.empty() || IsFiller(tidy) || IsBareEnding(SplitWords(tidy).front()))
+        if (IsFillerOrCutOff(tidy))
             continue;
         if (options.prepositionSense) {
-            const Words words = SplitWords(tidy);
-            if (words.size() > 1 && IsPreposition(words.back())) {
-                add(std::u32string(words.back()));
+            if (auto preposition = PrepositionOfFragment(tidy, fragments->described)) {
+                alternatives.Add(std::move(*preposition));
                 continue;
             }
-            if (described && !(words.size() == 1 && IsPreposition(words.front())))
-                continue;
         }
-        if (IsDescription(tidy))
-            continue;
         for (std::u32string form : ExpandEndings(tidy)) {
-            form = TidyEnds(form);
-            if (form.size() > kPhraseCapacity) {
-                // Too long with its clarifying notes: the translation without them.
-                bool ignored = false;
-                std::u32string bare = TidyEnds(CollapseBlanks(CleanGroups(form, true, ignored)));
-                if (!bare.empty() && bare.size() <= kPhraseCapacity)
-                    form = std::move(bare);
-            }
-            if (form.empty() || !IsBalanced(form) || HasEnglishWords(form))
-                continue;
-            if (!ContainsCyrillic(form))
-                continue;
-            if (form.front() == '(' && form.back() == ')' &&
-                IsBalanced(std::u32string_view(form).substr(1, form.size() - 2))) {
-                continue;  // only a note: "(полная форма)"
-            }
-            if (form.find(U"см.") != std::u32string::npos || form.find('=') != std::u32string::npos)
-                continue;
-            // A note at either end clarifies the meaning; the bare translation is the one a
-            // reader types, so it is a pair of its own as well: "отказаться (от работы и т.п.)"
-            // and "отказаться".
-            std::u32string bare = WithoutEdgeGroups(form);
-            add(std::move(form));
-            // "выступающий за (проект, предложение)" has no bare form: a preposition would end it.
-            const Words bareWords = SplitWords(bare);
-            if (!bare.empty() && ContainsCyrillic(bare) && IsBalanced(bare) &&
-                !IsPreposition(bareWords.back())) {
-                add(std::move(bare));
-            }
+            form = WithinCapacity(std::move(form));
+            if (!form.empty() && !IsNoTranslation(form))
+                AddWithBareForm(std::move(form), alternatives);
         }
     }
-    return alternatives;
+    return alternatives.Take();
 }
 
 }  // namespace
@@ -504,10 +528,8 @@ std::vector<std::u32string> RussianAlternatives(std::u32string_view text, Russia
     std::vector<std::u32string> all;
     for (const std::u32string& variant :
          ExpandOrGroups(RestorePlaceholderHyphens(CollapseBlanks(text)))) {
-        for (std::u32string& alternative : AlternativesOf(variant, options)) {
-            if (std::find(all.begin(), all.end(), alternative) == all.end())
-                all.push_back(std::move(alternative));
-        }
+        for (std::u32string& alternative : AlternativesOf(variant, options))
+            all.push_back(std::move(alternative));
     }
     return all;
 }

@@ -23,7 +23,7 @@ struct RussianOptions {
     bool verbSense = false;
 };
 
-// The alternatives of a text in their order, each once: split where its commas divide
+// The alternatives of a text in their order: split where its commas divide
 // alternatives (see russian_commas.h), "(или ...)" groups expanded, a form without a note at
 // its edge added after the form with it. Empty when nothing of it is a translation.
 std::vector<std::u32string> RussianAlternatives(std::u32string_view text,
@@ -33,8 +33,7 @@ std::vector<std::u32string> RussianAlternatives(std::u32string_view text,
 // translation ("указывает на ...", "употр. ...", "в сочетании с ...").
 bool IsDescription(std::u32string_view text);
 
-// True when the first clause of the text holds "указывает на", the dictionary's way into a
-// preposition's senses.
+// True when the text holds "указывает на", the dictionary's way into a preposition's senses.
 bool IntroducesPrepositions(std::u32string_view text);
 
 // True when a Russian text holds English words. A single capital ("витамин C", "X-лучи") or a

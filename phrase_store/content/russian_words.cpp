@@ -21,17 +21,17 @@ bool EndsWithAny(std::u32string_view word, std::initializer_list<std::u32string_
 
 bool OpensClause(std::u32string_view word) {
     static const std::u32string_view words[] = {
-        U"а",         U"но",       U"да",        U"и",       U"что",     U"чтобы",   U"как",
-        U"когда",     U"если",     U"где",       U"куда",    U"откуда",  U"который", U"которая",
-        U"которое",   U"которые",  U"которого",  U"которой", U"которым", U"которых", U"которому",
-        U"которую",   U"которыми", U"котором",   U"тем",     U"чем",     U"пока",    U"хотя",
-        U"ибо",       U"потому",   U"так",       U"то",      U"кто",     U"чей",     U"чья",
-        U"чьё",       U"чьи",      U"зато",      U"ли",      U"нежели",  U"словно",  U"будто",
-        U"хоть",      U"лишь",     U"поскольку", U"отчего",  U"почему",  U"зачем",   U"сколько",
-        U"насколько", U"пусть",    U"ни",        U"же",      U"поэтому", U"иначе",   U"пожалуйста",
-        U"однако",    U"причём",   U"притом",    U"тогда",   U"т.е.",    U"т.",      U"чему",
-        U"кого",      U"кому",     U"кем",       U"ком",     U"чего",    U"чём",     U"ведь",
-        U"даже",      U"либо"};
+        U"а",          U"но",        U"да",       U"и",         U"что",     U"чтобы",   U"как",
+        U"когда",      U"если",      U"где",      U"куда",      U"откуда",  U"который", U"которая",
+        U"которое",    U"которые",   U"которого", U"которой",   U"которым", U"которых", U"которому",
+        U"которую",    U"которыми",  U"котором",  U"тем",       U"чем",     U"пока",    U"хотя",
+        U"ибо",        U"потому",    U"так",      U"то",        U"кто",     U"чей",     U"чья",
+        U"чьё",        U"чьи",       U"чью",      U"зато",      U"ли",      U"нежели",  U"словно",
+        U"будто",      U"хоть",      U"лишь",     U"поскольку", U"отчего",  U"почему",  U"зачем",
+        U"сколько",    U"насколько", U"пусть",    U"ни",        U"же",      U"поэтому", U"иначе",
+        U"пожалуйста", U"однако",    U"причём",   U"притом",    U"тогда",   U"т.е.",    U"т.",
+        U"чему",       U"кого",      U"кому",     U"кем",       U"ком",     U"чего",    U"чём",
+        U"ведь",       U"даже",      U"либо",     U"или"};
     return Among(words, word);
 }
 
@@ -64,7 +64,7 @@ bool IsInfinitive(std::u32string_view word) {
     const bool verbInEst = EndsWithAny(word, {U"сесть", U"оесть", U"ъесть"}) || word == U"есть";
     if (EndsWithAny(word, {U"ость", U"асть", U"ерть", U"есть"}) && !verbInEst)
         return false;
-    return word.size() > 3 && EndsWithAny(word, {U"ть", U"ться", U"ти", U"тись", U"чь", U"чься"});
+    return EndsWithAny(word, {U"ть", U"ться", U"ти", U"тись", U"чь", U"чься"});
 }
 
 bool GovernsInfinitive(std::u32string_view word) {
@@ -120,11 +120,10 @@ std::u32string RestorePlaceholderHyphens(std::u32string_view text) {
         }
         const std::u32string_view word = text.substr(i, end - i);
         const std::u32string_view rest = text.substr(end);
-        const bool wordStart = i == 0 || !(IsLetter(text[i - 1]) || text[i - 1] == '-');
-        if (wordStart && word.size() > 1 && word.back() == U'л' && rest.starts_with(U".") &&
+        if (word.size() > 1 && word.back() == U'л' && rest.starts_with(U".") &&
             Among(stems, word.substr(0, word.size() - 1))) {
             out.append(word.substr(0, word.size() - 1)).append(U"-л");  // "кемл."
-        } else if (wordStart && rest.starts_with(U" л.") && Among(stems, word)) {
+        } else if (rest.starts_with(U" л.") && Among(stems, word)) {
             out.append(word).append(U"-л");  // "чего л."
             end += 2;
         } else {
@@ -143,18 +142,25 @@ bool IsBareEnding(std::u32string_view word) {
 
 bool IsParticiple(std::u32string_view word) {
     // Past participles in "-ший" ("поросший", "принёсший"), not the adjectives that end alike.
-    static const std::u32string_view adjectives[] = {U"хороший", U"лучший",  U"больший", U"высший",
-                                                     U"младший", U"старший", U"худший",  U"меньший",
-                                                     U"низший",  U"хорошая", U"лучшая",  U"высшая"};
+    static const std::u32string_view adjectives[] = {
+        U"хороший", U"лучший", U"больший", U"высший", U"младший", U"старший", U"худший",
+        U"меньший", U"низший", U"хорошая", U"лучшая", U"высшая",  U"большая", U"большие"};
     if (EndsWithAny(word, {U"ший", U"шая", U"шее", U"шие", U"шего", U"шим", U"ших"}) &&
         !Among(adjectives, word)) {
         return true;
     }
-    return EndsWithAny(word,
-                       {U"щий",   U"щая",    U"щее",    U"щие",    U"щего",   U"щему",  U"щим",
-                        U"щей",   U"щую",    U"щих",    U"щими",   U"вший",   U"вшая",  U"вшее",
-                        U"вшие",  U"вшего",  U"вшим",   U"вших",   U"щийся",  U"щаяся", U"щееся",
-                        U"щиеся", U"щегося", U"вшийся", U"вшаяся", U"вшееся", U"вшиеся"});
+    if (EndsWithAny(word, {U"вший", U"вшая", U"вшее", U"вшие", U"вшего", U"вшим", U"вших",
+                           U"вшийся", U"вшаяся", U"вшееся", U"вшиеся"})) {
+        return true;
+    }
+    // Present participles in "-ущий", "-ющий", "-ащий", "-ящий" ("ведущий", "приносящий"), not
+    // "общий" or "тощий".
+    const std::size_t sh = word.rfind(U'щ');
+    return sh != std::u32string_view::npos && sh > 0 &&
+           std::u32string_view(U"уюая").find(word[sh - 1]) != std::u32string_view::npos &&
+           EndsWithAny(word,
+                       {U"щий", U"щая", U"щее", U"щие", U"щего", U"щему", U"щим", U"щей", U"щую",
+                        U"щих", U"щими", U"щийся", U"щаяся", U"щееся", U"щиеся", U"щегося"});
 }
 
 bool IsPassiveParticiple(std::u32string_view word) {
@@ -163,14 +169,9 @@ bool IsPassiveParticiple(std::u32string_view word) {
 }
 
 int AdjectiveClass(std::u32string_view word) {
-    // An ordinal in figures: "5-я", "3-й", "2-е".
-    if (!word.empty() && IsDigit(word.front())) {
-        if (word.ends_with(U"-я") || word.ends_with(U"-ая"))
-            return 2;
-        if (word.ends_with(U"-й") || word.ends_with(U"-ый"))
-            return 1;
-        return 0;
-    }
+    // An ordinal in figures: "5-я", "7-я".
+    if (!word.empty() && IsDigit(word.front()))
+        return word.ends_with(U"-я") || word.ends_with(U"-ая") ? 2 : 0;
     if (word.size() < 4)
         return 0;
     // Nouns in "-ание", "-ение", "-тие" ("замечание", "развитие") end like plural adjectives.
@@ -226,8 +227,7 @@ bool FitsCaseOf(std::u32string_view preposition, std::u32string_view noun) {
     static const std::u32string_view dative[] = {U"к", U"ко", U"по"};
     static const std::u32string_view prepositional[] = {U"в",  U"во",  U"на", U"о",
                                                         U"об", U"обо", U"при"};
-    if (noun.size() < 3 || AdjectiveClass(noun) != 0 ||
-        !std::all_of(noun.begin(), noun.end(), IsCyrillic) ||
+    if (!std::all_of(noun.begin(), noun.end(), IsCyrillic) ||
         EndsWithAny(noun, {U"ие", U"ое", U"ее", U"ье"})) {
         return false;
     }
@@ -240,8 +240,6 @@ bool FitsCaseOf(std::u32string_view preposition, std::u32string_view noun) {
 
 int CaseGroup(std::u32string_view word) {
     // "-ой" and "-ей" are left out: they end adjectives and several cases alike.
-    if (word.size() < 4 || AdjectiveClass(word) != 0)
-        return 0;
     if (EndsWithAny(word,
                     {U"ами", U"ями", U"ом", U"ем", U"ём", U"ью", U"ым", U"им", U"ыми", U"ими"}))
         return 1;
