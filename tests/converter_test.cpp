@@ -572,6 +572,16 @@ const EntryCase kEntries[] = {
       {"rumour", "молва"},
       {"rumour", "толки"},
       {"there is a rumour", "говорят"}}},
+    {"word_after_or_replaces_a_cut_off_word",
+     "commercial\n"
+     "   [kɜ↗mɜ:ʃɜl]\n"
+     "   commercial vehicle грузовик, фургон; commercial driver водитель\n"
+     "   грузового автотранспорта; commercial broad- или telecast коммерческая\n"
+     "   радио- или телепередача (оплаченная рекламодателем)\n",
+     {{"commercial vehicle", "грузовик"},
+      {"commercial vehicle", "фургон"},
+      {"commercial driver", "водитель грузового автотранспорта"},
+      {"commercial telecast", "коммерческая радио- или телепередача"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",

@@ -160,14 +160,11 @@ Variants ReadWords(std::u32string_view part, std::u32string_view headword, bool 
 // The rules for a phrase whose words are read.
 
 // Strips what joins an example to its translation or ends a clause: a dash ("a finishing stroke
-// -", but not the hyphen of "broad-"), a comma.
+// -"), a comma.
 std::u32string TidyEnglish(std::u32string_view text) {
     text = TrimBlanks(text);
-    while (!text.empty() && (text.back() == '-' || text.back() == ',' || IsBlank(text.back()))) {
-        if (text.back() == '-' && text.size() > 1 && !IsBlank(text[text.size() - 2]))
-            break;
+    while (!text.empty() && (text.back() == '-' || text.back() == ',' || IsBlank(text.back())))
         text.remove_suffix(1);
-    }
     while (!text.empty() && (text.front() == ',' || IsBlank(text.front())))
         text.remove_prefix(1);
     return CollapseBlanks(text);
@@ -219,7 +216,16 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
                              bool translationHasGroup) {
     // "little did he think that или he little thought that": two phrases for one translation.
     if (const std::size_t orWord = part.find(U" или "); orWord != std::u32string_view::npos) {
-        EnglishForms both = ReadEnglishPart(part.substr(0, orWord), headword, translationHasGroup);
+        const std::u32string_view first = part.substr(0, orWord);
+        if (first.ends_with('-')) {
+            // "commercial broad- или telecast": the word after "или" takes the place of the
+            // cut-off one, which gives no phrase.
+            const std::size_t stem = first.find_last_of(U' ');
+            const std::u32string words(first.substr(0, stem == first.npos ? 0 : stem + 1));
+            return ReadEnglishPart(words + std::u32string(part.substr(orWord + 5)), headword,
+                                   translationHasGroup);
+        }
+        EnglishForms both = ReadEnglishPart(first, headword, translationHasGroup);
         const EnglishForms second =
             ReadEnglishPart(part.substr(orWord + 5), headword, translationHasGroup);
         both.phrases.insert(both.phrases.end(), second.phrases.begin(), second.phrases.end());
