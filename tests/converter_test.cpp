@@ -260,6 +260,10 @@ const EntryCase kEntries[] = {
       {"curb", "бордюрный камень"},
       {"curb", "обочина (тротуара)"},
       {"curb", "обочина"}}},
+    {"unmarked_label_with_a_comma",
+     "afraid\n"
+     "   [ɜ↗frɛɪd] _a. predic, испуганный; to be afraid of smth. бояться чего-л.; I\n",
+     {{"afraid", "испуганный"}, {"to be afraid of smth.", "бояться чего-л."}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",

@@ -128,9 +128,9 @@ std::u32string RemoveUnmarkedLabels(std::u32string_view text) {
             break;
         const bool label = word.front() == '_';
         const std::u32string_view bare =
-            word.ends_with('.') ? word.substr(0, word.size() - 1) : word;
+            word.ends_with('.') || word.ends_with(',') ? word.substr(0, word.size() - 1) : word;
         const bool unmarked = bare == U"int" || bare == U"part" || bare == U"pers" ||
-                              bare == U"poss" || bare == U"prop";
+                              bare == U"poss" || bare == U"predic" || bare == U"prop";
         if (!label && !unmarked)
             break;
         if (label)

@@ -22,8 +22,8 @@ std::u32string RemoveLabelledGroups(std::u32string_view text);
 std::u32string LeadingPartOfSpeech(std::u32string_view text);
 
 // Removes the few labels written without their underscore at the head of a part ("[wi:] _pron.
-// pers (_obj. us) мы", "[dræt] int провались ты!"): "int", "part", "pers", "poss", "prop", with or
-// without a full stop, before any other word.
+// pers (_obj. us) мы", "[dræt] int провались ты!"): "int", "part", "pers", "poss", "predic",
+// "prop", with or without a full stop or comma, before any other word.
 std::u32string RemoveUnmarkedLabels(std::u32string_view text);
 
 // Removes labels ("_разг.", "_p-p.", "_ам.") and homonym numbers ("_I", "_IV").
