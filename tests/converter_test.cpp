@@ -586,6 +586,28 @@ const EntryCase kEntries[] = {
       {"commercial vehicle", "фургон"},
       {"commercial driver", "водитель грузового автотранспорта"},
       {"commercial telecast", "коммерческая радио- или телепередача"}}},
+    {"comma_before_the_translation",
+     "break\n"
+     "   _I  [brɛɪk]\n"
+     "      2. _v. (broke - broken)\n"
+     "         1) ломать(ся), разбивать(ся); разрушать(ся); рвать (ся),\n"
+     "         2) рассеиваться, расходиться, расступаться\n"
+     "         3) прерывать (сон, молчание, путешествие); to break monotony,\n"
+     "         нарушить однообразие\n",
+     {{"to break", "ломать"},
+      {"to break", "ломаться"},
+      {"to break", "разбивать"},
+      {"to break", "разбиваться"},
+      {"to break", "разрушать"},
+      {"to break", "разрушаться"},
+      {"to break", "рвать (ся)"},
+      {"to break", "рвать"},
+      {"to break", "рассеиваться"},
+      {"to break", "расходиться"},
+      {"to break", "расступаться"},
+      {"to break", "прерывать (сон, молчание, путешествие)"},
+      {"to break", "прерывать"},
+      {"to break monotony", "нарушить однообразие"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",
