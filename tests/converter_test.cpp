@@ -264,6 +264,19 @@ const EntryCase kEntries[] = {
      "afraid\n"
      "   [ɜ↗frɛɪd] _a. predic, испуганный; to be afraid of smth. бояться чего-л.; I\n",
      {{"afraid", "испуганный"}, {"to be afraid of smth.", "бояться чего-л."}}},
+    {"part_of_speech_after_groups",
+     "at\n"
+     "   [æt] (полная форма); [ɜt] (редуцированная форма) _prep.\n"
+     "   1) в пространств. значении указывает на\n"
+     "      а) местонахождение в, на, у, при; at Naples в Неаполе; at a meeting на\n"
+     "      собрании; at a depth of six feet на глубине шести футов; at the\n",
+     {{"at", "на"},
+      {"at", "в"},
+      {"at", "у"},
+      {"at", "при"},
+      {"at Naples", "в Неаполе"},
+      {"at a meeting", "на собрании"},
+      {"at a depth of six feet", "на глубине шести футов"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
