@@ -277,6 +277,15 @@ const EntryCase kEntries[] = {
       {"at Naples", "в Неаполе"},
       {"at a meeting", "на собрании"},
       {"at a depth of six feet", "на глубине шести футов"}}},
+    {"modal_verb_has_no_infinitive",
+     "can\n"
+     "   _I  [kæn] (полная форма); [kɜn], [kn] (редуцированные формы) _v. (could)\n"
+     "    модальный недостаточный глагол\n"
+     "      1) мочь, быть в состоянии, иметь возможность; уметь; I will do all I can\n",
+     {{"can", "мочь"},
+      {"can", "быть в состоянии"},
+      {"can", "иметь возможность"},
+      {"can", "уметь"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",

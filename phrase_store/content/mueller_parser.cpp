@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class PartOfSpeech { Other, Verb, Adjective, Preposition, Prefix };
+enum class PartOfSpeech { Other, Verb, Modal, Adjective, Preposition, Prefix };
 
 // Text without its parenthesised groups: "[æt] (полная форма) _prep." reads as "_prep.".
 std::u32string WithoutGroups(std::u32string_view text) {
@@ -45,6 +45,19 @@ std::optional<PartOfSpeech> ReadPartOfSpeech(std::u32string_view withGroups) {
     if (label == U"_pref.")
         return PartOfSpeech::Prefix;
     return PartOfSpeech::Other;
+}
+
+// "_v. (could) модальный недостаточный глагол": a modal verb, which has no infinitive. The note is
+// taken out of the text; false when it has none.
+bool TakeModalNote(std::u32string& text) {
+    constexpr std::u32string_view note = U"недостаточный глагол";
+    const std::size_t at = text.find(note);
+    if (at == std::u32string::npos)
+        return false;
+    const std::size_t modal = text.rfind(U"модальный", at);
+    const std::size_t start = modal == std::u32string::npos ? at : modal;
+    text.erase(start, at + note.size() - start);
+    return true;
 }
 
 // "(а.) золотоискатель" under "Argonaut", "(C.) Рак" under "cancer": a sense that belongs to the
@@ -288,10 +301,10 @@ class EntryWalker {
 
   private:
     // The English side in force where a chunk begins: a homonym or part of speech sets the part
-    // (a homonym without a label is of none); a sense starts from the headword; a lettered
-    // sub-sense from the phrase that still waits for a translation ("at one's last gasp а) ...
-    // б) ..."), or from the headword.
-    void EnterChunk(const EntryChunk& chunk, std::u32string_view bare) {
+    // (a homonym without a label is of none; a modal verb's senses give the bare headword); a
+    // sense starts from the headword; a lettered sub-sense from the phrase that still waits for
+    // a translation ("at one's last gasp а) ... б) ..."), or from the headword.
+    void EnterChunk(const EntryChunk& chunk, std::u32string& bare) {
         switch (chunk.kind) {
             case ChunkKind::Head:
             case ChunkKind::Homonym:
@@ -301,6 +314,8 @@ class EntryWalker {
                 } else if (chunk.kind == ChunkKind::Homonym) {
                     part_ = PartOfSpeech::Other;
                 }
+                if (TakeModalNote(bare))
+                    part_ = PartOfSpeech::Modal;
                 StartSense();
                 break;
             case ChunkKind::Sense:
