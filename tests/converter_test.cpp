@@ -286,6 +286,10 @@ const EntryCase kEntries[] = {
       {"can", "быть в состоянии"},
       {"can", "иметь возможность"},
       {"can", "уметь"}}},
+    {"adjective_sense_phrases_are_alternatives",
+     "eventful\n"
+     "   [ɪ↗vɛntfʊl] _a. полный событий, богатый событиями\n",
+     {{"eventful", "полный событий"}, {"eventful", "богатый событиями"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
