@@ -290,6 +290,10 @@ const EntryCase kEntries[] = {
      "eventful\n"
      "   [ɪ↗vɛntfʊl] _a. полный событий, богатый событиями\n",
      {{"eventful", "полный событий"}, {"eventful", "богатый событиями"}}},
+    {"english_group_before_the_translation",
+     "mishear\n"
+     "   [↗mɪs↗hɪɜ] _v. (misheard) ослышаться\n",
+     {{"to mishear", "ослышаться"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
