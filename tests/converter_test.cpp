@@ -638,6 +638,13 @@ const EntryCase kEntries[] = {
       {"to break", "прерывать (сон, молчание, путешествие)"},
       {"to break", "прерывать"},
       {"to break monotony", "нарушить однообразие"}}},
+    {"number_said_again_opens_the_translation",
+     "Anno Domini\n"
+     "   [↗ænɜʊ↗dɘmɪnaɪ] _лат.\n"
+     "   1. _adv. христианской эры, новой эры; 1972 AD 1972 год нашей эры\n",
+     {{"Anno Domini", "христианской эры"},
+      {"Anno Domini", "новой эры"},
+      {"1972 AD", "1972 год нашей эры"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",

@@ -118,6 +118,13 @@ SplitSegment SplitAtRussian(const std::vector<std::u32string>& tokens) {
             continue;
         break;
     }
+    // "60 miles per hour 60 миль в час": a number that the English has said already opens the
+    // translation.
+    if (i >= 2 && std::all_of(tokens[i - 1].begin(), tokens[i - 1].end(), IsDigit) &&
+        std::count(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i - 1),
+                   tokens[i - 1]) > 0) {
+        --i;
+    }
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         std::u32string& side = k < i ? split.english : split.russian;
         if (!side.empty())
