@@ -294,6 +294,10 @@ const EntryCase kEntries[] = {
      "mishear\n"
      "   [↗mɪs↗hɪɜ] _v. (misheard) ослышаться\n",
      {{"to mishear", "ослышаться"}}},
+    {"latin_letter_in_a_russian_word",
+     "Y-shaped\n"
+     "   [↗waɪʃɛɪpt] _a. Y-образный, вилкообразный\n",
+     {{"Y-shaped", "Y-образный"}, {"Y-shaped", "вилкообразный"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
