@@ -298,6 +298,76 @@ const EntryCase kEntries[] = {
      "Y-shaped\n"
      "   [↗waɪʃɛɪpt] _a. Y-образный, вилкообразный\n",
      {{"Y-shaped", "Y-образный"}, {"Y-shaped", "вилкообразный"}}},
+    {"unmarked_verb_label",
+     "counsel\n"
+     "   _II [↗kaʊnsɜl] v. советовать, давать совет, рекомендовать; давать\n"
+     "    юридическое заключение\n",
+     {{"to counsel", "советовать"},
+      {"to counsel", "давать совет"},
+      {"to counsel", "рекомендовать"},
+      {"to counsel", "давать юридическое заключение"}}},
+    {"unmarked_label_of_a_sense",
+     "blazer\n"
+     "   [↗blɛɪzɜ] _n.\n"
+     "   1) яркая (обыкн. фланелевая) спортивная куртка\n"
+     "   2) sl возмутительная ложь\n",
+     {{"blazer", "яркая спортивная куртка"}, {"blazer", "возмутительная ложь"}}},
+    {"letter_without_its_full_stop_is_a_spelling",
+     "V\n"
+     "   v [vi:] _n. (_pl. Vs, V's [vi:z])\n"
+     "   1) 22-я буква англ. алфавита\n",
+     {{"V", "22-я буква англ. алфавита"}}},
+    {"label_word_inside_a_sense_is_english",
+     "part\n"
+     "   [pɑ:t]\n"
+     "   1. _n.\n"
+     "      1) часть, доля; for the most part большей частью; in part частично,\n"
+     "      2) часть (книги), том, серия, выпуск\n"
+     "      3) часть тела, член, орган; the (privy) parts половые органы\n"
+     "      4) участие, доля в работе; обязанность, дело; to take (или to have) part\n"
+     "      5) роль; to play (или to act) a part\n"
+     "      6) сторона (в споре и т.п.); for my part с моей стороны, что касается\n"
+     "      меня; on the part of smb. с чьей-л. стороны; to take the part of\n"
+     "      smb., to take part with smb. стать на чью-л. сторону\n"
+     "      7) _pl. края, местность; in foreign parts в чужих краях; in these parts\n"
+     "      8) запасная часть\n"
+     "      9) _pl. _уст. способности; a man of (good) parts способный человек\n"
+     "      10)_ам. пробор (в волосах)\n"
+     "      11)_грам. part of speech часть речи; part of sentence член предложения\n",
+     {{"part", "часть"},
+      {"part", "доля"},
+      {"for the most part", "большей частью"},
+      {"in part", "частично"},
+      {"part", "часть (книги)"},
+      {"part", "том, серия"},
+      {"part", "выпуск"},
+      {"part", "часть тела"},
+      {"part", "член"},
+      {"part", "орган"},
+      {"the parts", "половые органы"},
+      {"the privy parts", "половые органы"},
+      {"part", "участие"},
+      {"part", "доля в работе"},
+      {"part", "обязанность"},
+      {"part", "дело"},
+      {"part", "роль"},
+      {"part", "сторона (в споре и т.п.)"},
+      {"part", "сторона"},
+      {"for my part", "с моей стороны, что касается меня"},
+      {"on the part of smb.", "с чьей-л. стороны"},
+      {"to take the part of smb.", "стать на чью-л. сторону"},
+      {"to take part with smb.", "стать на чью-л. сторону"},
+      {"part", "края"},
+      {"part", "местность"},
+      {"in foreign parts", "в чужих краях"},
+      {"part", "запасная часть"},
+      {"part", "способности"},
+      {"a man of parts", "способный человек"},
+      {"a man of good parts", "способный человек"},
+      {"part", "пробор (в волосах)"},
+      {"part", "пробор"},
+      {"part of speech", "часть речи"},
+      {"part of sentence", "член предложения"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",

@@ -1,5 +1,7 @@
 #include "phrase_store/content/markup.h"
 
+#include <algorithm>
+
 #include "phrase_store/content/script.h"
 
 namespace {
@@ -114,7 +116,15 @@ std::u32string LeadingPartOfSpeech(std::u32string_view text) {
     return {};
 }
 
-std::u32string RemoveUnmarkedLabels(std::u32string_view text) {
+std::u32string MarkUnmarkedLabels(std::u32string_view text, bool partHead) {
+    // Grammatical labels stand only at the head of a part ("part of speech часть речи" is no
+    // label), usage labels also at a sense's.
+    static const std::u32string_view grammatical[] = {U"int",    U"part", U"pers", U"poss",
+                                                      U"predic", U"prop", U"v"};
+    static const std::u32string_view usage[] = {U"pl", U"sl", U"um"};
+    const auto among = [](const auto& list, std::u32string_view word) {
+        return std::find(std::begin(list), std::end(list), word) != std::end(list);
+    };
     std::u32string out;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -126,15 +136,18 @@ std::u32string RemoveUnmarkedLabels(std::u32string_view text) {
         const std::u32string_view word = text.substr(i, end - i);
         if (word.empty())
             break;
-        const bool label = word.front() == '_';
         const std::u32string_view bare =
             word.ends_with('.') || word.ends_with(',') ? word.substr(0, word.size() - 1) : word;
-        const bool unmarked = bare == U"int" || bare == U"part" || bare == U"pers" ||
-                              bare == U"poss" || bare == U"predic" || bare == U"prop";
-        if (!label && !unmarked)
-            break;
-        if (label)
+        // "V v [vi:]": a letter without its full stop is a spelling.
+        const bool label = (among(usage, bare) || (partHead && among(grammatical, bare))) &&
+                           (bare.size() > 1 || word.ends_with('.'));
+        if (word.front() == '_') {
             out.append(word);
+        } else if (label) {
+            out.append(U"_").append(bare).push_back('.');
+        } else {
+            break;
+        }
         i = end;
     }
     out.append(text.substr(i));

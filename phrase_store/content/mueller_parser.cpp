@@ -336,13 +336,12 @@ class EntryWalker {
         }
     }
 
-    // The chunk's text without notes and transcriptions, and at the head of a part without the
-    // labels it writes without their underscore.
+    // The chunk's text without notes and transcriptions, with the labels it writes without their
+    // underscore marked.
     static std::u32string BareText(const EntryChunk& chunk) {
-        const std::u32string text = RemoveBrackets(RemoveBraces(chunk.text));
-        if (chunk.kind == ChunkKind::Sense || chunk.kind == ChunkKind::SubSense)
-            return text;
-        return RemoveUnmarkedLabels(text);
+        return MarkUnmarkedLabels(
+            RemoveBrackets(RemoveBraces(chunk.text)),
+            chunk.kind != ChunkKind::Sense && chunk.kind != ChunkKind::SubSense);
     }
 
     // Then without labels, groups that hold a label and cross-references; a proverb's label
