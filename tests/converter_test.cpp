@@ -719,6 +719,18 @@ const EntryCase kEntries[] = {
      {{"Anno Domini", "христианской эры"},
       {"Anno Domini", "новой эры"},
       {"1972 AD", "1972 год нашей эры"}}},
+    {"one_word_with_a_full_stop_is_no_sentence",
+     "mistress\n"
+     "   [↗mɪstrɪs] _n.\n"
+     "   1) хозяйка (дома); _перен. повелительница, владычица; M. of the Adriatic\n"
+     "   2) _сокр. Mrs. [↗mɪsɪz] миссис, госпожа (ставится перед фамилией замужней\n"
+     "   женщины и полностью в этом случае никогда не пишется)\n",
+     {{"mistress", "хозяйка (дома)"},
+      {"mistress", "хозяйка"},
+      {"mistress", "повелительница"},
+      {"mistress", "владычица"},
+      {"Mrs.", "миссис"},
+      {"Mrs.", "госпожа"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",
