@@ -731,6 +731,17 @@ const EntryCase kEntries[] = {
       {"mistress", "владычица"},
       {"Mrs.", "миссис"},
       {"Mrs.", "госпожа"}}},
+    {"question_opening_with_to_is_no_sentence",
+     "extent\n"
+     "   [ɪks↗tɛnt] _n.\n"
+     "   1) протяжение, пространство\n"
+     "   2) степень, мера; to what extent? до какой степени, насколько?; to a great\n",
+     {{"extent", "протяжение"},
+      {"extent", "пространство"},
+      {"extent", "степень"},
+      {"extent", "мера"},
+      {"to what extent?", "до какой степени"},
+      {"to what extent?", "насколько?"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",
