@@ -742,6 +742,20 @@ const EntryCase kEntries[] = {
       {"extent", "мера"},
       {"to what extent?", "до какой степени"},
       {"to what extent?", "насколько?"}}},
+    {"two_words_are_no_sentence",
+     "sunk\n"
+     "   [sʌŋk]\n"
+     "   2. _a.\n"
+     "      1) ниже уровня; погружённый, потопленный; sunk fence изгородь по дну\n"
+     "      канавы\n"
+     "      2) _разг. в затруднительном положении; I'm sunk влип, попался\n",
+     {{"sunk", "ниже уровня"},
+      {"sunk", "погруженный"},
+      {"sunk", "потопленный"},
+      {"sunk fence", "изгородь по дну канавы"},
+      {"sunk", "в затруднительном положении"},
+      {"I'm sunk", "влип"},
+      {"I'm sunk", "попался"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",
