@@ -756,6 +756,16 @@ const EntryCase kEntries[] = {
       {"sunk", "в затруднительном положении"},
       {"I'm sunk", "влип"},
       {"I'm sunk", "попался"}}},
+    {"subject_pronoun_opens_a_sentence",
+     "intestate\n"
+     "   [ɪn↗tɛstɪt]\n"
+     "   1. _n. человек, скончавшийся без завещания\n"
+     "   2. _a. умерший, скончавшийся без завещания; he died intestate он умер, не\n"
+     "   оставив завещания\n",
+     {{"intestate", "человек, скончавшийся без завещания"},
+      {"intestate", "умерший"},
+      {"intestate", "скончавшийся без завещания"},
+      {"he died intestate", "он умер, не оставив завещания"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",
