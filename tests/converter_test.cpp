@@ -766,6 +766,11 @@ const EntryCase kEntries[] = {
       {"intestate", "умерший"},
       {"intestate", "скончавшийся без завещания"},
       {"he died intestate", "он умер, не оставив завещания"}}},
+    {"comma_inside_a_longer_example_makes_a_sentence",
+     "nee\n"
+     "   [nɛɪ] _a. _фр. урождённая; Mrs. Brown, nee Johnston миссис Браун,\n"
+     "урождённая Джонстон\n",
+     {{"nee", "урожденная"}, {"Mrs. Brown, nee Johnston", "миссис Браун, урожденная Джонстон"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",
