@@ -183,14 +183,26 @@ std::vector<std::u32string> SplitAfterQuestions(std::u32string_view phrase) {
     return pieces;
 }
 
-// "Admiral of the Fleet, Admiral of the Navy": phrases set apart by commas that begin with the same
-// word are phrases of their own; other commas belong to the phrase.
+// The first word of a phrase, and its first word outside groups: "(more) by token" begins
+// with "(more)" and with "by".
+std::pair<std::u32string, std::u32string> Openings(std::u32string_view phrase) {
+    const Words words = WordsOf(phrase);
+    const auto outside = std::find_if(words.begin(), words.end(),
+                                      [](const std::u32string& w) { return w[0] != '('; });
+    return {words.empty() ? U"" : words.front(), outside == words.end() ? U"" : *outside};
+}
+
+// "Admiral of the Fleet, Admiral of the Navy", "(I'm) sorry, (I'm) so sorry": phrases set apart by
+// commas that begin with the same word, or the same word outside groups ("by this token, (more)
+// by token"), are phrases of their own; other commas belong to the phrase.
 std::vector<std::u32string> SplitAlike(const std::u32string& phrase) {
     const std::vector<std::u32string> pieces = SplitOutside(phrase, ',');
-    const Words first = WordsOf(pieces[0]);
+    const auto [first, firstOutside] = Openings(pieces[0]);
     for (std::size_t i = 1; i < pieces.size(); ++i) {
-        const Words words = WordsOf(pieces[i]);
-        if (first.empty() || words.empty() || words.front() != first.front())
+        const auto [word, wordOutside] = Openings(pieces[i]);
+        const bool alike = (!first.empty() && word == first) ||
+                           (!firstOutside.empty() && wordOutside == firstOutside);
+        if (!alike)
             return {phrase};
     }
     return pieces;
@@ -199,15 +211,24 @@ std::vector<std::u32string> SplitAlike(const std::u32string& phrase) {
 // The phrases of one variant's words.
 std::vector<std::u32string> PhrasesOf(const Words& words) {
     const std::u32string phrase = JoinWords(words);
-    std::vector<std::u32string> pieces = SplitAfterQuestions(phrase);
-    if (pieces.size() == 1)
-        pieces = SplitAlike(phrase);
     std::vector<std::u32string> phrases;
-    for (const std::u32string& piece : pieces) {
+    for (const std::u32string& piece : SplitAfterQuestions(phrase)) {
         if (std::u32string form = TidyEnglish(piece); !form.empty())
             phrases.push_back(std::move(form));
     }
     return phrases;
+}
+
+// The phrases of each part, one after the other.
+EnglishForms ReadEach(const std::vector<std::u32string>& parts, std::u32string_view headword,
+                      bool translationHasGroup) {
+    EnglishForms all;
+    for (const std::u32string& part : parts) {
+        const EnglishForms one = ReadEnglishPart(part, headword, translationHasGroup);
+        all.phrases.insert(all.phrases.end(), one.phrases.begin(), one.phrases.end());
+        all.leftOutParallelGroup = all.leftOutParallelGroup || one.leftOutParallelGroup;
+    }
+    return all;
 }
 
 }  // namespace
@@ -225,12 +246,14 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
             return ReadEnglishPart(words + std::u32string(part.substr(orWord + 5)), headword,
                                    translationHasGroup);
         }
-        EnglishForms both = ReadEnglishPart(first, headword, translationHasGroup);
-        const EnglishForms second =
-            ReadEnglishPart(part.substr(orWord + 5), headword, translationHasGroup);
-        both.phrases.insert(both.phrases.end(), second.phrases.begin(), second.phrases.end());
-        both.leftOutParallelGroup = both.leftOutParallelGroup || second.leftOutParallelGroup;
-        return both;
+        return ReadEach({std::u32string(first), std::u32string(part.substr(orWord + 5))}, headword,
+                        translationHasGroup);
+    }
+    // "(I'm) sorry, (I'm) so sorry": phrases that begin alike are read one by one, so that the
+    // groups of each give its own forms.
+    if (const std::vector<std::u32string> pieces = SplitAlike(std::u32string(part));
+        pieces.size() > 1) {
+        return ReadEach(pieces, headword, translationHasGroup);
     }
     EnglishForms result;
     for (const Words& words :
