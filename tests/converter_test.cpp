@@ -771,6 +771,98 @@ const EntryCase kEntries[] = {
      "   [nɛɪ] _a. _фр. урождённая; Mrs. Brown, nee Johnston миссис Браун,\n"
      "урождённая Джонстон\n",
      {{"nee", "урожденная"}, {"Mrs. Brown, nee Johnston", "миссис Браун, урожденная Джонстон"}}},
+    {"optional_words_listed_in_a_group",
+     "havoc\n"
+     "   [↗hævɜk]\n"
+     "   1. _n. опустошение; разрушение; to make havoc (of), to play havoc (among,\n"
+     "   with) производить беспорядок, разрушать; to cry havoc сеять смуту; to\n"
+     "   spread havoc among the enemy сеять панику в стане врага\n",
+     {{"havoc", "опустошение"},
+      {"havoc", "разрушение"},
+      {"to make havoc", "производить беспорядок"},
+      {"to make havoc", "разрушать"},
+      {"to make havoc of", "производить беспорядок"},
+      {"to make havoc of", "разрушать"},
+      {"to play havoc", "производить беспорядок"},
+      {"to play havoc", "разрушать"},
+      {"to play havoc among", "производить беспорядок"},
+      {"to play havoc among", "разрушать"},
+      {"to play havoc with", "производить беспорядок"},
+      {"to play havoc with", "разрушать"},
+      {"to cry havoc", "сеять смуту"},
+      {"to spread havoc among the enemy", "сеять панику в стане врага"}}},
+    {"phrases_alike_outside_their_groups",
+     "token\n"
+     "   [↗tɜʊkɜn] _n.\n"
+     "   1) знак; in token of respect в знак уважения\n"
+     "   2) примета, признак\n"
+     "   3) подарок на память\n"
+     "   4) талон, жетон (тж. для автомата)\n"
+     "   5) опознавательный знак\n"
+     "   6) _attr. имеющий видимость, подобие (чего-л.) кажущийся; символический;\n"
+     "   token smile подобие улыбки; token resistance видимость сопротивления;\n"
+     "   token payment символический взнос в счёт долга; token vote _парл.\n"
+     "   голосование символической суммы ассигнования с последующим её\n"
+     "   уточнением; by the same token, by this token, (more) by token к тому же;\n",
+     {{"token", "знак"},
+      {"in token of respect", "в знак уважения"},
+      {"token", "примета"},
+      {"token", "признак"},
+      {"token", "подарок на память"},
+      {"token", "талон"},
+      {"token", "жетон"},
+      {"token", "опознавательный знак"},
+      {"token", "имеющий видимость"},
+      {"token", "подобие (чего-л.) кажущийся"},
+      {"token", "символический"},
+      {"token smile", "подобие улыбки"},
+      {"token resistance", "видимость сопротивления"},
+      {"token payment", "символический взнос в счет долга"},
+      {"by the same token", "к тому же"},
+      {"by this token", "к тому же"},
+      {"by token", "к тому же"},
+      {"more by token", "к тому же"}}},
+    {"phrases_alike_that_open_with_a_group",
+     "sorry\n"
+     "   [↗sɘrɪ] _a.\n"
+     "   1) _predic. огорчённый, полный сожаления; (I'm) sorry, (I'm) so sorry\n"
+     "   виноват, простите; to feel sorry for smb. сочувствовать кому-л.; you\n",
+     {{"sorry", "полный сожаления"},
+      {"sorry", "виноват"},
+      {"sorry", "простите"},
+      {"I'm sorry", "виноват"},
+      {"I'm sorry", "простите"},
+      {"so sorry", "виноват"},
+      {"so sorry", "простите"},
+      {"I'm so sorry", "виноват"},
+      {"I'm so sorry", "простите"},
+      {"to feel sorry for smb.", "сочувствовать кому-л."}}},
+    {"etc_in_a_list_of_optional_words",
+     "lid\n"
+     "   [lɪd] _n.\n"
+     "   1) крышка, колпак; to put the lid on _перен.\n"
+     "   2) веко; to narrow one's lids прищуриться\n"
+     "   3) крышка переплёта\n"
+     "   4) _разг. (резкое) ограничение; запрет; the lid is on gambling азартные\n"
+     "   игры запрещены; to keep the lid on (information, data etc.) держать\n"
+     "   (сведения, данные и т.п.) в секрете; to take the lid off (information,\n"
+     "   data, etc.) открыть секрет, сделать явным\n",
+     {{"lid", "крышка"},
+      {"lid", "колпак"},
+      {"lid", "веко"},
+      {"to narrow one's lids", "прищуриться"},
+      {"lid", "крышка переплета"},
+      {"lid", "(резкое) ограничение"},
+      {"lid", "ограничение"},
+      {"lid", "запрет"},
+      {"the lid is on gambling", "азартные игры запрещены"},
+      {"to keep the lid on", "держать в секрете"},
+      {"to take the lid off", "открыть секрет"},
+      {"to take the lid off", "сделать явным"},
+      {"to take the lid off information", "открыть секрет"},
+      {"to take the lid off information", "сделать явным"},
+      {"to take the lid off data", "открыть секрет"},
+      {"to take the lid off data", "сделать явным"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",

@@ -72,16 +72,24 @@ void AddAlternatives(Variants& variants, std::u32string_view choices) {
 }
 
 // "to tie oneself (up) in a knot": one or two optional words give every phrase with and without
-// them; a longer group is a comment and is left out.
+// them, "to play havoc (among, with)" with each of them; a longer group is a comment and is left
+// out.
 void AddOptionalWords(Variants& variants, std::u32string_view inside) {
-    const Words optional = WordsOf(inside);
-    if (optional.empty() || optional.size() > 2)
+    std::vector<Words> options;
+    for (const std::u32string& item : SplitOutside(inside, ',')) {
+        if (TrimBlanks(item) != U"etc.")  // "(boy, etc.)"
+            options.push_back(WordsOf(item));
+    }
+    if (std::any_of(options.begin(), options.end(), [](const Words& o) { return o.size() > 2; })) {
         return;
+    }
     const std::size_t count = variants.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Words with = variants[i];
-        with.insert(with.end(), optional.begin(), optional.end());
-        variants.push_back(std::move(with));
+    for (const Words& optional : options) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Words with = variants[i];
+            with.insert(with.end(), optional.begin(), optional.end());
+            variants.push_back(std::move(with));
+        }
     }
 }
 
