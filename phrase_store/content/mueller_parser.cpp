@@ -185,9 +185,9 @@ bool IsSentence(std::u32string_view english) {
         return false;
     if (OpensWithSubject(english))
         return true;
-    // "well, now tell me all about it": a comma inside a longer phrase divides a sentence.
-    return !infinitive && ((words >= 4 && english.find(',') != std::u32string_view::npos) ||
-                           HasFiniteVerb(english));
+    // "well, to resume": a comma inside a phrase of three words or more divides a sentence.
+    return !infinitive &&
+           (english.find(',') != std::u32string_view::npos || HasFiniteVerb(english));
 }
 
 // The label of a proverb, "_посл.", goes like every label, but leaves this mark behind: a
