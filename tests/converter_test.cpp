@@ -863,6 +863,14 @@ const EntryCase kEntries[] = {
       {"to take the lid off information", "сделать явным"},
       {"to take the lid off data", "открыть секрет"},
       {"to take the lid off data", "сделать явным"}}},
+    {"finite_verb_makes_a_sentence",
+     "happen\n"
+     "   [↗hæpɜn] _v.\n"
+     "   1) случаться, происходить (to smb.- с кем-л.); something must have happened\n"
+     "   очевидно, что-то случилось\n",
+     {{"to happen", "случаться"},
+      {"to happen", "происходить"},
+      {"something must have happened", "очевидно, что-то случилось"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",
