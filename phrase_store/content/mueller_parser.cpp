@@ -172,11 +172,8 @@ bool HasFiniteVerb(std::u32string_view english) {
 
 // An example that is a sentence ("his speech was most convincing"): its translation is one
 // sentence too, whose commas divide clauses, not alternatives. An infinitive ("to run cold") is
-// no sentence, nor is a single word.
+// no sentence, nor is a single word. The phrase is as read: trimmed, not empty.
 bool IsSentence(std::u32string_view english) {
-    english = TrimBlanks(english);
-    if (english.empty())
-        return false;
     const std::size_t words = SplitWords(english).size();
     const bool infinitive = english.starts_with(U"to ");
     if (EndsAsSentence(english))
