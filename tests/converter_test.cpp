@@ -871,6 +871,14 @@ const EntryCase kEntries[] = {
      {{"to happen", "случаться"},
       {"to happen", "происходить"},
       {"something must have happened", "очевидно, что-то случилось"}}},
+    {"full_stop_of_an_abbreviation_ends_no_sentence",
+     "accordance\n"
+     "   [ɜ↗kɘ:dɜns] _n. согласие, соответствие; in accordance with smth. в\n"
+     "соответствии с чем-л., согласно чему-л.\n",
+     {{"accordance", "согласие"},
+      {"accordance", "соответствие"},
+      {"in accordance with smth.", "в соответствии с чем-л."},
+      {"in accordance with smth.", "согласно чему-л."}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",
