@@ -871,14 +871,41 @@ const EntryCase kEntries[] = {
      {{"to happen", "случаться"},
       {"to happen", "происходить"},
       {"something must have happened", "очевидно, что-то случилось"}}},
-    {"full_stop_of_an_abbreviation_ends_no_sentence",
-     "accordance\n"
-     "   [ɜ↗kɘ:dɜns] _n. согласие, соответствие; in accordance with smth. в\n"
-     "соответствии с чем-л., согласно чему-л.\n",
-     {{"accordance", "согласие"},
-      {"accordance", "соответствие"},
-      {"in accordance with smth.", "в соответствии с чем-л."},
-      {"in accordance with smth.", "согласно чему-л."}}},
+    {"exclamation_ends_a_sentence",
+     "apology\n"
+     "   [ɜ↗pɘlɜdʒɪ] _n.\n"
+     "   1) извинение; to make (или to offer) an (или one's) apology принести\n"
+     "   извинение, извиниться\n"
+     "   2) защита, оправдание\n"
+     "   3) _разг. нечто второразрядное, второсортное; an apology for a painting!\n"
+     "   картина, с позволения сказать!; a mere apology for a dinner\n",
+     {{"apology", "извинение"},
+      {"to make an apology", "принести извинение"},
+      {"to make an apology", "извиниться"},
+      {"to offer an apology", "принести извинение"},
+      {"to offer an apology", "извиниться"},
+      {"to make one's apology", "принести извинение"},
+      {"to make one's apology", "извиниться"},
+      {"to offer one's apology", "принести извинение"},
+      {"to offer one's apology", "извиниться"},
+      {"apology", "защита"},
+      {"apology", "оправдание"},
+      {"apology", "нечто второразрядное"},
+      {"apology", "второсортное"},
+      {"an apology for a painting!", "картина, с позволения сказать!"}}},
+    {"question_ends_a_sentence",
+     "reck\n"
+     "   [rɛk] _v. _поэт. _уст. (тк. в отриц. и вопр. предложениях) обращать\n"
+     "внимание (на что-л.), принимать во внимание (of reck что-л.); he recked not\n"
+     "of the danger он и не думал об опасности; it recks him not what others\n"
+     "think ему безразлично, что другие думают; what recks him that..? какое ему\n"
+     "дело, что..?\n",
+     {{"to reck", "обращать внимание (на что-л.)"},
+      {"to reck", "обращать внимание"},
+      {"to reck", "принимать во внимание"},
+      {"he recked not of the danger", "он и не думал об опасности"},
+      {"it recks him not what others think", "ему безразлично, что другие думают"},
+      {"what recks him that..?", "какое ему дело, что..?"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",

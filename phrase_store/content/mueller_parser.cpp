@@ -138,13 +138,10 @@ bool IsAmong(const auto& list, std::u32string_view word) {
     return std::find(std::begin(list), std::end(list), word) != std::end(list);
 }
 
-// "what's the matter?", "he is out.": a question, an exclamation or a full stop (not that of
-// "smb." or "smth.") ends a sentence.
+// "what's the matter?", "ask me another!": a question or an exclamation ends a sentence; a full
+// stop does not, being that of "smth." or of "in the wake of...".
 bool EndsAsSentence(std::u32string_view english) {
-    const std::u32string_view lastWord = english.substr(english.rfind(' ') + 1);
-    const bool abbreviation = lastWord.ends_with(U"smb.") || lastWord.ends_with(U"smth.");
-    return english.back() == '!' || english.back() == '?' ||
-           (english.back() == '.' && !abbreviation);
+    return english.back() == '!' || english.back() == '?';
 }
 
 // "it is cold": a subject pronoun opens a sentence.
