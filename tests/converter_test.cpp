@@ -906,6 +906,19 @@ const EntryCase kEntries[] = {
       {"he recked not of the danger", "он и не думал об опасности"},
       {"it recks him not what others think", "ему безразлично, что другие думают"},
       {"what recks him that..?", "какое ему дело, что..?"}}},
+    {"proverb_label_makes_a_sentence",
+     "burnt\n"
+     "   [bɜ:nt]\n"
+     "   1. _p. и _p-p. от burn II, 2\n"
+     "   2. _a. жжёный, горелый; burnt gas отработанный газ; burnt offering _библ.\n"
+     "   всесожжение; burnt child dreads the fire _посл. обжёгшись на молоке,\n"
+     "   будешь дуть и на воду; пуганая ворона и куста боится\n",
+     {{"burnt", "жженый"},
+      {"burnt", "горелый"},
+      {"burnt gas", "отработанный газ"},
+      {"burnt offering", "всесожжение"},
+      {"burnt child dreads the fire", "обжегшись на молоке, будешь дуть и на воду"},
+      {"burnt child dreads the fire", "пуганая ворона и куста боится"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",
