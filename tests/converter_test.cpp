@@ -368,6 +368,19 @@ const EntryCase kEntries[] = {
       {"part", "пробор"},
       {"part of speech", "часть речи"},
       {"part of sentence", "член предложения"}}},
+    {"single_letter_opens_no_example",
+     "tilde\n"
+     "   [tɪld] _n.\n"
+     "   1) _полигр. тильда (~)\n"
+     "   2) знак над буквой n, обозначающий мягкость (ntilde) (в испанском языке)\n",
+     {{"tilde", "тильда"}}},
+    {"roman_numeral_opens_no_example",
+     "Caroline\n"
+     "   [↗kærɜlaɪn] _a.\n"
+     "   1) каролингский\n"
+     "   2) относящийся к эпохе Карла I или Карла II в Англии\n",
+     {{"Caroline", "каролингский"},
+      {"Caroline", "относящийся к эпохе Карла I или Карла II в Англии"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
