@@ -381,6 +381,17 @@ const EntryCase kEntries[] = {
      "   2) относящийся к эпохе Карла I или Карла II в Англии\n",
      {{"Caroline", "каролингский"},
       {"Caroline", "относящийся к эпохе Карла I или Карла II в Англии"}}},
+    {"unmarked_example_from_its_article",
+     "mine\n"
+     "   _I  [maɪn] _pron. _poss. (абсолютная форма, не употр. атрибутивно; ср. my)\n"
+     "    принадлежащий мне; мой; моя; моё; this is mine это моё, a friend of\n"
+     "    mine мой друг\n",
+     {{"mine", "принадлежащий мне"},
+      {"mine", "мой"},
+      {"mine", "моя"},
+      {"mine", "мое"},
+      {"this is mine", "это мое"},
+      {"a friend of mine", "мой друг"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
