@@ -392,6 +392,18 @@ const EntryCase kEntries[] = {
       {"mine", "мое"},
       {"this is mine", "это мое"},
       {"a friend of mine", "мой друг"}}},
+    {"homonym_without_a_label_is_no_verb",
+     "batter\n"
+     "   _II [↗bætɜ] _архит.\n"
+     "      1. _n. уступ, уклон (стены)\n"
+     "      2. _v. отклоняться\n"
+     "   _III[↗bætɜ] = batsman _n. отбивающий мяч (в крикете, бейсболе)\n",
+     {{"batter", "уступ"},
+      {"batter", "уклон (стены)"},
+      {"batter", "уклон"},
+      {"to batter", "отклоняться"},
+      {"batter", "отбивающий мяч (в крикете, бейсболе)"},
+      {"batter", "отбивающий мяч"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
