@@ -404,6 +404,16 @@ const EntryCase kEntries[] = {
       {"to batter", "отклоняться"},
       {"batter", "отбивающий мяч (в крикете, бейсболе)"},
       {"batter", "отбивающий мяч"}}},
+    {"phrase_at_the_end_of_a_sense_owns_its_sub_senses",
+     "overtake\n"
+     "   [↗ɜʊvɜ↗tɛɪk] _v. (overtook - overtaken)\n"
+     "   1) догнать, наверстать, to overtake arrears\n"
+     "      а) погашать задолженность;\n"
+     "      б) наверстать упущенное\n",
+     {{"to overtake", "догнать"},
+      {"to overtake", "наверстать"},
+      {"to overtake arrears", "погашать задолженность"},
+      {"to overtake arrears", "наверстать упущенное"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",

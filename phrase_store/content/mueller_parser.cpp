@@ -246,9 +246,10 @@ bool IsEnglishWord(std::u32string_view text) {
 }
 
 // Where an English example starts inside a Russian segment: after Russian words, at an English
-// word outside parentheses that Russian words follow again. npos when the segment has none (or
-// begins in English).
-std::size_t UnmarkedExample(std::u32string_view segment) {
+// word outside parentheses that Russian words follow again, or that lettered sub-senses follow
+// (`subSensesFollow`: "против волны, by the head а) на нос; б) ..."). npos when the segment has
+// none (or begins in English).
+std::size_t UnmarkedExample(std::u32string_view segment, bool subSensesFollow) {
     const std::vector<OuterWord> words = OuterWords(segment);
     bool russianSeen = false;
     for (std::size_t w = 0; w < words.size(); ++w) {
@@ -260,8 +261,9 @@ std::size_t UnmarkedExample(std::u32string_view segment) {
         if (!russianSeen || !IsEnglishWord(words[w].text))
             continue;
         // "полная шапка capful of wind" has its translation after it; an English word at the
-        // end of a translation ("ср. fortyniner") opens no example.
-        if (std::none_of(words.begin() + static_cast<std::ptrdiff_t>(w) + 1, words.end(),
+        // end of a translation ("форма гл. to be") opens no example.
+        if (!subSensesFollow &&
+            std::none_of(words.begin() + static_cast<std::ptrdiff_t>(w) + 1, words.end(),
                          [](const OuterWord& o) { return ContainsCyrillic(o.text); })) {
             return std::u32string_view::npos;
         }
@@ -289,12 +291,15 @@ class EntryWalker {
     }
 
     void Walk(const EntryOutline& outline) {
-        for (const EntryChunk& chunk : outline.chunks) {
+        for (std::size_t c = 0; c < outline.chunks.size(); ++c) {
+            const EntryChunk& chunk = outline.chunks[c];
             std::u32string text = BareText(chunk);
             EnterChunk(chunk, text);
             text = WithoutMarkup(text);
             TakeSenseCase(text);
-            ProcessText(text);
+            const bool subSensesFollow =
+                c + 1 < outline.chunks.size() && outline.chunks[c + 1].kind == ChunkKind::SubSense;
+            ProcessText(text, subSensesFollow);
         }
     }
 
@@ -396,7 +401,9 @@ class EntryWalker {
                            [&](const std::u32string& s) { return IsPhrasalVerb(form, s); });
     }
 
-    void ProcessText(std::u32string_view text) {
+    // `subSensesFollow`: lettered sub-senses follow the text, so that it may end in the phrase
+    // they translate.
+    void ProcessText(std::u32string_view text, bool subSensesFollow) {
         for (std::u32string segment : SplitOutside(text, ';')) {
             const bool proverb = segment.find(kProverbMark) != std::u32string::npos;
             std::erase(segment, kProverbMark);
@@ -412,8 +419,9 @@ class EntryWalker {
             }
             // "полная шапка (чего-л.) capful of wind лёгкий порыв ветра": an example that the
             // dictionary forgot to set off with a semicolon begins at its English words.
-            for (std::size_t example = UnmarkedExample(segment); example != std::u32string::npos;
-                 example = UnmarkedExample(segment)) {
+            for (std::size_t example = UnmarkedExample(segment, subSensesFollow);
+                 example != std::u32string::npos;
+                 example = UnmarkedExample(segment, subSensesFollow)) {
                 ProcessSegment(CollapseBlanks(segment.substr(0, example)), proverb);
                 segment = segment.substr(example);
             }
