@@ -76,9 +76,8 @@ char32_t TakeCaseMark(std::u32string& text) {
 // The English side that translations attach to.
 struct Target {
     std::vector<std::u32string> english;
-    bool phrase = false;      // a set phrase or example, not the headword itself
-    bool translated = false;  // has had a translation
-    bool sentence = false;    // an example that is a whole sentence
+    bool phrase = false;    // a set phrase or example, not the headword itself
+    bool sentence = false;  // an example that is a whole sentence
 };
 
 // The segment's parts: the English words before the first Russian word, and the rest.
@@ -308,8 +307,8 @@ class EntryWalker {
   private:
     // The English side in force where a chunk begins: a homonym or part of speech sets the part
     // (a homonym without a label is of none; a modal verb's senses give the bare headword); a
-    // sense starts from the headword; a lettered sub-sense from the phrase that still waits for
-    // a translation ("at one's last gasp а) ... б) ..."), or from the headword.
+    // sense starts from the headword; the lettered sub-senses from the English side in force
+    // before them: the phrase ("at one's last gasp а) ... б) ...") or the headword.
     void EnterChunk(const EntryChunk& chunk, std::u32string& bare) {
         switch (chunk.kind) {
             case ChunkKind::Head:
@@ -329,7 +328,7 @@ class EntryWalker {
                 break;
             case ChunkKind::SubSense:
                 if (chunk.number == 1 || !subOwner_)
-                    subOwner_ = current_.phrase && !current_.translated ? current_ : Base();
+                    subOwner_ = current_;
                 current_ = *subOwner_;
                 break;
         }
@@ -505,9 +504,6 @@ class EntryWalker {
                     a.push_back('-');
             }
         }
-        if (alternatives.empty())
-            return alternatives;
-        current_.translated = true;
         for (const std::u32string& english : current_.english) {
             for (const std::u32string& alternative : alternatives)
                 AddPair(english, alternative);
