@@ -67,8 +67,6 @@ char32_t TakeCaseMark(std::u32string& text) {
         return 0;
     // The dictionary writes some marks with the Cyrillic letter of the same look: "(а.)".
     const char32_t mark = IsCyrillic(text[1]) ? Counterpart(text[1], false) : text[1];
-    if (!IsLatin(mark))
-        return 0;
     text = CollapseBlanks(std::u32string_view(text).substr(4));
     return mark;
 }
@@ -435,7 +433,6 @@ class EntryWalker {
             // "2. (тж. crumple up)": a form for every sense of the part that follows.
             for (const std::u32string& form : AlsoForms(notes.forms, Base()))
                 partForms_.push_back(form);
-            current_ = Base();
             return;
         }
         const std::vector<std::u32string> tokens = OuterTokens(segment);
@@ -456,8 +453,7 @@ class EntryWalker {
         current_ = std::move(phrase);
         current_.sentence =
             proverb || (!english.phrases.empty() && IsSentence(english.phrases.front()));
-        if (!split.russian.empty())
-            AddAlsoForms(notes.forms, Translate(split.russian, english.leftOutParallelGroup));
+        AddAlsoForms(notes.forms, Translate(split.russian, english.leftOutParallelGroup));
     }
 
     // The phrases of "(тж. X)" notes for the sense whose target is `target`: "up" under the verb
@@ -472,8 +468,7 @@ class EntryWalker {
                     form = headword_ + U" " + form;
                 if (verb && !form.starts_with(U"to "))
                     form = U"to " + form;
-                if (std::find(forms.begin(), forms.end(), form) == forms.end())
-                    forms.push_back(std::move(form));
+                forms.push_back(std::move(form));
             }
         }
         return forms;
