@@ -414,6 +414,10 @@ const EntryCase kEntries[] = {
       {"to overtake", "наверстать"},
       {"to overtake arrears", "погашать задолженность"},
       {"to overtake arrears", "наверстать упущенное"}}},
+    {"prefix_headword_with_its_hyphen",
+     "auto-\n"
+     "   [↗ɘ:tɜʊ] _pref. авто-, само-\n",
+     {{"auto-", "авто-"}, {"auto-", "само-"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
@@ -965,6 +969,16 @@ const EntryCase kEntries[] = {
       {"burnt offering", "всесожжение"},
       {"burnt child dreads the fire", "обжегшись на молоке, будешь дуть и на воду"},
       {"burnt child dreads the fire", "пуганая ворона и куста боится"}}},
+    {"also_form_that_is_a_phrasal_verb",
+     "round\n"
+     "   [raʊnd]\n"
+     "   3. _v.\n"
+     "      1) округлять(ся) (тж. round off); to round a sentence закруглить фразу;\n",
+     {{"to round", "округлять"},
+      {"to round", "округляться"},
+      {"to round off", "округлять"},
+      {"to round off", "округляться"},
+      {"to round a sentence", "закруглить фразу"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",
