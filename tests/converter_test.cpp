@@ -979,6 +979,11 @@ const EntryCase kEntries[] = {
       {"to round off", "округлять"},
       {"to round off", "округляться"},
       {"to round a sentence", "закруглить фразу"}}},
+    {"also_form_of_a_verb_with_its_to",
+     "Out-Herod\n"
+     "   [aʊt↗hɛrɜd] _v. превзойти Ирода в жестокости (тж. to Out-Herod Herod)\n",
+     {{"to Out-Herod", "превзойти Ирода в жестокости"},
+      {"to Out-Herod Herod", "превзойти Ирода в жестокости"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",
