@@ -418,6 +418,10 @@ const EntryCase kEntries[] = {
      "auto-\n"
      "   [↗ɘ:tɜʊ] _pref. авто-, само-\n",
      {{"auto-", "авто-"}, {"auto-", "само-"}}},
+    {"phrase_under_an_adjective_is_a_noun_phrase",
+     "tankborne\n"
+     "   [↗tæŋkbɘ:n] _a. tankborne infantry пехота, посаженная на танки\n",
+     {{"tankborne infantry", "пехота, посаженная на танки"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
