@@ -422,6 +422,32 @@ const EntryCase kEntries[] = {
      "tankborne\n"
      "   [↗tæŋkbɘ:n] _a. tankborne infantry пехота, посаженная на танки\n",
      {{"tankborne infantry", "пехота, посаженная на танки"}}},
+    {"phrase_under_a_preposition_keeps_its_translation",
+     "for\n"
+     "   [fɘ:] (полная форма); [fɜ] (редуцированная форма)\n"
+     "   1. _prep.\n"
+     "      1) для, ради; передаётся тж. дательным падежом; for my sake ради меня;\n"
+     "      2) за; we are for peace мы за мир\n"
+     "      3) ради, за (о цели); just for fun ради шутки; to send for a doctor\n"
+     "      4) против, от; medicine for a cough лекарство от кашля\n"
+     "      5) в направлении; к; to start for направиться в\n",
+     {{"for", "для"},
+      {"for", "ради"},
+      {"for my sake", "ради меня"},
+      {"for", "за"},
+      {"we are for peace", "мы за мир"},
+      {"for", "за (о цели)"},
+      {"just for fun", "ради шутки"},
+      {"for", "против"},
+      {"for", "от"},
+      {"medicine for a cough", "лекарство от кашля"},
+      {"for", "в направлении"},
+      {"for", "к"},
+      {"to start for", "направиться в"}}},
+    {"translation_of_an_adjective_is_no_preposition",
+     "circumjacent\n"
+     "   [↘sɜ:kɜm↗dʒɛɪsɜnt] _a. окружающий, расположенный вокруг\n",
+     {{"circumjacent", "окружающий"}, {"circumjacent", "расположенный вокруг"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",

@@ -359,7 +359,6 @@ class EntryWalker {
         senseSpellings_ = spellings_;
         current_ = Base();
         subOwner_.reset();
-        prepositionSense_ = part_ == PartOfSpeech::Preposition;
     }
 
     // The spellings with the first letter as the case mark writes it. A capital mark under a
@@ -490,7 +489,7 @@ class EntryWalker {
         options.adjectiveSense = part_ == PartOfSpeech::Adjective && !current_.phrase;
         options.verbSense =
             !current_.english.empty() && current_.english.front().starts_with(U"to ");
-        options.prepositionSense = prepositionSense_ && !current_.phrase;
+        options.prepositionSense = part_ == PartOfSpeech::Preposition && !current_.phrase;
         std::vector<std::u32string> alternatives = RussianAlternatives(russian, options);
         if (part_ == PartOfSpeech::Prefix && !current_.phrase) {
             // "anti" "противо, анти": the translations of a prefix are prefixes too.
@@ -519,7 +518,6 @@ class EntryWalker {
     PartOfSpeech part_ = PartOfSpeech::Other;
     Target current_;
     std::optional<Target> subOwner_;
-    bool prepositionSense_ = false;
     std::vector<TextPair> pairs_;
     std::set<TextPair> seen_;
 };
