@@ -448,6 +448,15 @@ const EntryCase kEntries[] = {
      "circumjacent\n"
      "   [↘sɜ:kɜm↗dʒɛɪsɜnt] _a. окружающий, расположенный вокруг\n",
      {{"circumjacent", "окружающий"}, {"circumjacent", "расположенный вокруг"}}},
+    {"example_under_a_prefix_is_a_word",
+     "post-\n"
+     "   [pɜʊst] _pref. после, по; post-glacial _геол. послеледниковый\n",
+     {{"post-", "после-"}, {"post-", "по-"}, {"post-glacial", "послеледниковый"}}},
+    {"translation_of_a_prefix_in_words",
+     "mid-\n"
+     "   [mɪd] _pref. в середине; mid-January в середине января; mid-ocean открытый\n"
+     "океан\n",
+     {{"mid-January", "в середине января"}, {"mid-ocean", "открытый океан"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
