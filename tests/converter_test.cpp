@@ -457,6 +457,14 @@ const EntryCase kEntries[] = {
      "   [mɪd] _pref. в середине; mid-January в середине января; mid-ocean открытый\n"
      "океан\n",
      {{"mid-January", "в середине января"}, {"mid-ocean", "открытый океан"}}},
+    {"dictionary_abbreviation_list_gives_nothing",
+     "букв.\n"
+     "   literally буквально\n",
+     {}},
+    {"english_label_of_the_list_gives_nothing",
+     "_a.\n"
+     "   adjective имя прилагательное\n",
+     {}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
