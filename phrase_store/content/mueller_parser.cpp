@@ -404,14 +404,21 @@ class EntryWalker {
             const bool proverb = segment.find(kProverbMark) != std::u32string::npos;
             std::erase(segment, kProverbMark);
             segment = CollapseBlanks(segment);
-            // A description that ends in a colon introduces its examples: "употр. как
-            // глагол-связка: to run cold похолодеть".
-            const std::vector<std::u32string> byColon = SplitOutside(segment, ':');
-            if (byColon.size() > 1) {
-                const std::u32string rest = CollapseBlanks(segment.substr(byColon[0].size() + 1));
-                if (!BeginsInEnglish(OuterTokens(rest)))
-                    continue;
-                segment = rest;
+            // A description or a heading that ends in a colon introduces its examples or
+            // translations: "употр. как глагол-связка: to run cold похолодеть", "bring into: to
+            // bring into action", "цветок, распускающийся в мае: майник, ландыш". The colon of
+            // an example's translation stays ("would you rather take tea or coffee? что вы
+            // предпочитаете: чай или кофе?"), as does that of a scale ("1:50 000").
+            const std::size_t colon = SplitOutside(segment, ':')[0].size();
+            const auto russian = std::adjacent_find(
+                segment.begin(), segment.end(),
+                [](char32_t a, char32_t b) { return IsCyrillic(a) && IsCyrillic(b); });
+            const bool inTranslation =
+                BeginsInEnglish(OuterTokens(segment)) &&
+                russian - segment.begin() < static_cast<std::ptrdiff_t>(colon);
+            if (colon < segment.size() && !inTranslation &&
+                !(colon > 0 && IsDigit(segment[colon - 1]))) {
+                segment = CollapseBlanks(segment.substr(colon + 1));
             }
             // "полная шапка (чего-л.) capful of wind лёгкий порыв ветра": an example that the
             // dictionary forgot to set off with a semicolon begins at its English words.
