@@ -465,6 +465,40 @@ const EntryCase kEntries[] = {
      "_a.\n"
      "   adjective имя прилагательное\n",
      {}},
+    {"description_before_a_colon_left_out",
+     "Mayflower\n"
+     "   [↗mɛɪ↘flaʊɜ] _n. цветок, распускающийся в мае: майник, ландыш, боярышник\n",
+     {{"Mayflower", "майник"}, {"Mayflower", "ландыш"}, {"Mayflower", "боярышник"}}},
+    {"colon_of_a_translation_stays",
+     "rather\n"
+     "   [↗rɑ:ðɜ] _adv.\n"
+     "   1) скорее, предпочтительно, лучше, охотнее; would you rather take tea or\n"
+     "   coffee? что вы предпочитаете: чай или кофе?; I'd rather you came\n"
+     "   tomorrow меня больше устроило бы, если бы вы пришли завтра; he would\n",
+     {{"rather", "скорее"},
+      {"rather", "предпочтительно"},
+      {"rather", "лучше"},
+      {"rather", "охотнее"},
+      {"would you rather take tea or coffee?", "что вы предпочитаете: чай или кофе?"},
+      {"I'd rather you came tomorrow", "меня больше устроило бы, если бы вы пришли завтра"}}},
+    {"colon_of_a_scale_stays",
+     "scale\n"
+     "   _III[skɛɪl]\n"
+     "      1. _n.\n"
+     "         1) ступень, уровень (развития); to be high in the social scale\n"
+     "         2) масштаб; размер; on a large (или grand) scale в большом масштабе;\n"
+     "         on a small scale в маленьком масштабе; the scale to be 1:50 000 в\n"
+     "         масштабе 1:50 000; to scale по масштабу\n",
+     {{"scale", "ступень"},
+      {"scale", "уровень (развития)"},
+      {"scale", "уровень"},
+      {"scale", "масштаб"},
+      {"scale", "размер"},
+      {"on a large scale", "в большом масштабе"},
+      {"on a grand scale", "в большом масштабе"},
+      {"on a small scale", "в маленьком масштабе"},
+      {"the scale to be 1:50 000", "в масштабе 1:50 000"},
+      {"to scale", "по масштабу"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
