@@ -13,7 +13,7 @@ std::u32string RemoveDelimited(std::u32string_view text, char32_t open, char32_t
     for (const char32_t c : text) {
         if (c == open) {
             ++depth;
-        } else if (c == close && depth > 0) {
+        } else if (c == close) {
             --depth;
         } else if (depth == 0) {
             out.push_back(c);
@@ -41,8 +41,8 @@ std::size_t LabelLength(std::u32string_view text, std::size_t i) {
 }
 
 bool IsPartOfSpeechLabel(std::u32string_view label) {
-    static const std::u32string labels[] = {U"_n.",  U"_a.",    U"_v.",      U"_adv.", U"_prep.",
-                                            U"_cj.", U"_conj.", U"_interj.", U"_pref."};
+    static const std::u32string labels[] = {U"_n.",    U"_a.",  U"_v.",      U"_adv.",
+                                            U"_prep.", U"_cj.", U"_interj.", U"_pref."};
     for (const auto& l : labels) {
         if (label == l)
             return true;
@@ -81,10 +81,8 @@ std::u32string RemoveLabelledGroups(std::u32string_view text) {
     // Innermost first: find a ")" and its "(", drop the group when a label is inside.
     for (std::size_t close = out.find(')'); close != std::u32string::npos;) {
         const std::size_t open = out.rfind('(', close);
-        if (open == std::u32string::npos) {
-            close = out.find(')', close + 1);
-            continue;
-        }
+        if (open == std::u32string::npos)
+            break;
         const std::u32string_view inside(out.data() + open + 1, close - open - 1);
         bool labelled = false;
         for (std::size_t i = 0; i < inside.size(); ++i) {
@@ -203,7 +201,7 @@ std::u32string RemoveCrossReferences(std::u32string_view text) {
             continue;
         }
         std::size_t j = i + 1;
-        if (j < words.size() && (words[j] == U"тж." || words[j] == U"тж"))
+        if (j < words.size() && words[j] == U"тж.")
             ++j;
         std::size_t closing = 0;  // parentheses the target closes
         // The target is a word or two; an example that follows it opens with "to".
