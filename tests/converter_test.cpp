@@ -499,6 +499,10 @@ const EntryCase kEntries[] = {
       {"on a small scale", "в маленьком масштабе"},
       {"the scale to be 1:50 000", "в масштабе 1:50 000"},
       {"to scale", "по масштабу"}}},
+    {"colon_ends_a_cross_reference",
+     "'d\n"
+     "   [-d] _сокр. _разг. от had, should, would: he'd go он пошёл бы\n",
+     {{"he'd go", "он пошел бы"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",

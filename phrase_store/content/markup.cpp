@@ -211,8 +211,9 @@ std::u32string RemoveCrossReferences(std::u32string_view text) {
                     ++closing;
             }
             ++j;
+            // "от had, should, would: he'd go": a colon ends the target too.
             const char32_t last = words[j - 1].back();
-            if (last == ';' || last == ')')
+            if (last == ';' || last == ')' || last == ':')
                 break;
         }
         if (!out.empty())
