@@ -503,6 +503,11 @@ const EntryCase kEntries[] = {
      "'d\n"
      "   [-d] _сокр. _разг. от had, should, would: he'd go он пошёл бы\n",
      {{"he'd go", "он пошел бы"}}},
+    {"word_a_form_comes_from_removed",
+     "bach\n"
+     "   [bætʃ]\n"
+     "   1. _n. _сокр. от bachelor I холостяк\n",
+     {{"bach", "холостяк"}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
