@@ -508,6 +508,10 @@ const EntryCase kEntries[] = {
      "   [bætʃ]\n"
      "   1. _n. _сокр. от bachelor I холостяк\n",
      {{"bach", "холостяк"}}},
+    {"label_with_two_full_stops",
+     "overbought\n"
+     "   [↘ɜʊvɜ↗bɘ:t] _p.. и _p-p. от overbuy\n",
+     {}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
