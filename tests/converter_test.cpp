@@ -512,6 +512,18 @@ const EntryCase kEntries[] = {
      "overbought\n"
      "   [↘ɜʊvɜ↗bɘ:t] _p.. и _p-p. от overbuy\n",
      {}},
+    {"adverb_after_a_verb",
+     "slap\n"
+     "   [slæp]\n"
+     "   2. _v. хлопать, шлёпать\n"
+     "   3. _adv. _разг. вдруг; прямо; to hit smb. slap in the eye ударить кого-л.\n"
+     "   прямо в глаз; to run slap into smb. налететь с размаху на кого-л.\n",
+     {{"to slap", "хлопать"},
+      {"to slap", "шлепать"},
+      {"slap", "вдруг"},
+      {"slap", "прямо"},
+      {"to hit smb. slap in the eye", "ударить кого-л. прямо в глаз"},
+      {"to run slap into smb.", "налететь с размаху на кого-л."}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
