@@ -249,6 +249,270 @@ const EntryCase kEntries[] = {
       {"curb", "бордюрный камень"},
       {"curb", "обочина (тротуара)"},
       {"curb", "обочина"}}},
+    {"unmarked_label_with_a_comma",
+     "afraid\n"
+     "   [ɜ↗frɛɪd] _a. predic, испуганный; to be afraid of smth. бояться чего-л.; I\n",
+     {{"afraid", "испуганный"}, {"to be afraid of smth.", "бояться чего-л."}}},
+    {"part_of_speech_after_groups",
+     "at\n"
+     "   [æt] (полная форма); [ɜt] (редуцированная форма) _prep.\n"
+     "   1) в пространств. значении указывает на\n"
+     "      а) местонахождение в, на, у, при; at Naples в Неаполе; at a meeting на\n"
+     "      собрании; at a depth of six feet на глубине шести футов; at the\n",
+     {{"at", "на"},
+      {"at", "в"},
+      {"at", "у"},
+      {"at", "при"},
+      {"at Naples", "в Неаполе"},
+      {"at a meeting", "на собрании"},
+      {"at a depth of six feet", "на глубине шести футов"}}},
+    {"modal_verb_has_no_infinitive",
+     "can\n"
+     "   _I  [kæn] (полная форма); [kɜn], [kn] (редуцированные формы) _v. (could)\n"
+     "    модальный недостаточный глагол\n"
+     "      1) мочь, быть в состоянии, иметь возможность; уметь; I will do all I can\n",
+     {{"can", "мочь"},
+      {"can", "быть в состоянии"},
+      {"can", "иметь возможность"},
+      {"can", "уметь"}}},
+    {"adjective_sense_phrases_are_alternatives",
+     "eventful\n"
+     "   [ɪ↗vɛntfʊl] _a. полный событий, богатый событиями\n",
+     {{"eventful", "полный событий"}, {"eventful", "богатый событиями"}}},
+    {"english_group_before_the_translation",
+     "mishear\n"
+     "   [↗mɪs↗hɪɜ] _v. (misheard) ослышаться\n",
+     {{"to mishear", "ослышаться"}}},
+    {"latin_letter_in_a_russian_word",
+     "Y-shaped\n"
+     "   [↗waɪʃɛɪpt] _a. Y-образный, вилкообразный\n",
+     {{"Y-shaped", "Y-образный"}, {"Y-shaped", "вилкообразный"}}},
+    {"unmarked_verb_label",
+     "counsel\n"
+     "   _II [↗kaʊnsɜl] v. советовать, давать совет, рекомендовать; давать\n"
+     "    юридическое заключение\n",
+     {{"to counsel", "советовать"},
+      {"to counsel", "давать совет"},
+      {"to counsel", "рекомендовать"},
+      {"to counsel", "давать юридическое заключение"}}},
+    {"unmarked_label_of_a_sense",
+     "blazer\n"
+     "   [↗blɛɪzɜ] _n.\n"
+     "   1) яркая (обыкн. фланелевая) спортивная куртка\n"
+     "   2) sl возмутительная ложь\n",
+     {{"blazer", "яркая спортивная куртка"}, {"blazer", "возмутительная ложь"}}},
+    {"letter_without_its_full_stop_is_a_spelling",
+     "V\n"
+     "   v [vi:] _n. (_pl. Vs, V's [vi:z])\n"
+     "   1) 22-я буква англ. алфавита\n",
+     {{"V", "22-я буква англ. алфавита"}}},
+    {"label_word_inside_a_sense_is_english",
+     "part\n"
+     "   [pɑ:t]\n"
+     "   1. _n.\n"
+     "      1) часть, доля; for the most part большей частью; in part частично,\n"
+     "      2) часть (книги), том, серия, выпуск\n"
+     "      3) часть тела, член, орган; the (privy) parts половые органы\n"
+     "      4) участие, доля в работе; обязанность, дело; to take (или to have) part\n"
+     "      5) роль; to play (или to act) a part\n"
+     "      6) сторона (в споре и т.п.); for my part с моей стороны, что касается\n"
+     "      меня; on the part of smb. с чьей-л. стороны; to take the part of\n"
+     "      smb., to take part with smb. стать на чью-л. сторону\n"
+     "      7) _pl. края, местность; in foreign parts в чужих краях; in these parts\n"
+     "      8) запасная часть\n"
+     "      9) _pl. _уст. способности; a man of (good) parts способный человек\n"
+     "      10)_ам. пробор (в волосах)\n"
+     "      11)_грам. part of speech часть речи; part of sentence член предложения\n",
+     {{"part", "часть"},
+      {"part", "доля"},
+      {"for the most part", "большей частью"},
+      {"in part", "частично"},
+      {"part", "часть (книги)"},
+      {"part", "том, серия"},
+      {"part", "выпуск"},
+      {"part", "часть тела"},
+      {"part", "член"},
+      {"part", "орган"},
+      {"the parts", "половые органы"},
+      {"the privy parts", "половые органы"},
+      {"part", "участие"},
+      {"part", "доля в работе"},
+      {"part", "обязанность"},
+      {"part", "дело"},
+      {"part", "роль"},
+      {"part", "сторона (в споре и т.п.)"},
+      {"part", "сторона"},
+      {"for my part", "с моей стороны, что касается меня"},
+      {"on the part of smb.", "с чьей-л. стороны"},
+      {"to take the part of smb.", "стать на чью-л. сторону"},
+      {"to take part with smb.", "стать на чью-л. сторону"},
+      {"part", "края"},
+      {"part", "местность"},
+      {"in foreign parts", "в чужих краях"},
+      {"part", "запасная часть"},
+      {"part", "способности"},
+      {"a man of parts", "способный человек"},
+      {"a man of good parts", "способный человек"},
+      {"part", "пробор (в волосах)"},
+      {"part", "пробор"},
+      {"part of speech", "часть речи"},
+      {"part of sentence", "член предложения"}}},
+    {"single_letter_opens_no_example",
+     "tilde\n"
+     "   [tɪld] _n.\n"
+     "   1) _полигр. тильда (~)\n"
+     "   2) знак над буквой n, обозначающий мягкость (ntilde) (в испанском языке)\n",
+     {{"tilde", "тильда"}}},
+    {"roman_numeral_opens_no_example",
+     "Caroline\n"
+     "   [↗kærɜlaɪn] _a.\n"
+     "   1) каролингский\n"
+     "   2) относящийся к эпохе Карла I или Карла II в Англии\n",
+     {{"Caroline", "каролингский"},
+      {"Caroline", "относящийся к эпохе Карла I или Карла II в Англии"}}},
+    {"unmarked_example_from_its_article",
+     "mine\n"
+     "   _I  [maɪn] _pron. _poss. (абсолютная форма, не употр. атрибутивно; ср. my)\n"
+     "    принадлежащий мне; мой; моя; моё; this is mine это моё, a friend of\n"
+     "    mine мой друг\n",
+     {{"mine", "принадлежащий мне"},
+      {"mine", "мой"},
+      {"mine", "моя"},
+      {"mine", "мое"},
+      {"this is mine", "это мое"},
+      {"a friend of mine", "мой друг"}}},
+    {"homonym_without_a_label_is_no_verb",
+     "batter\n"
+     "   _II [↗bætɜ] _архит.\n"
+     "      1. _n. уступ, уклон (стены)\n"
+     "      2. _v. отклоняться\n"
+     "   _III[↗bætɜ] = batsman _n. отбивающий мяч (в крикете, бейсболе)\n",
+     {{"batter", "уступ"},
+      {"batter", "уклон (стены)"},
+      {"batter", "уклон"},
+      {"to batter", "отклоняться"},
+      {"batter", "отбивающий мяч (в крикете, бейсболе)"},
+      {"batter", "отбивающий мяч"}}},
+    {"phrase_at_the_end_of_a_sense_owns_its_sub_senses",
+     "overtake\n"
+     "   [↗ɜʊvɜ↗tɛɪk] _v. (overtook - overtaken)\n"
+     "   1) догнать, наверстать, to overtake arrears\n"
+     "      а) погашать задолженность;\n"
+     "      б) наверстать упущенное\n",
+     {{"to overtake", "догнать"},
+      {"to overtake", "наверстать"},
+      {"to overtake arrears", "погашать задолженность"},
+      {"to overtake arrears", "наверстать упущенное"}}},
+    {"prefix_headword_with_its_hyphen",
+     "auto-\n"
+     "   [↗ɘ:tɜʊ] _pref. авто-, само-\n",
+     {{"auto-", "авто-"}, {"auto-", "само-"}}},
+    {"phrase_under_an_adjective_is_a_noun_phrase",
+     "tankborne\n"
+     "   [↗tæŋkbɘ:n] _a. tankborne infantry пехота, посаженная на танки\n",
+     {{"tankborne infantry", "пехота, посаженная на танки"}}},
+    {"phrase_under_a_preposition_keeps_its_translation",
+     "for\n"
+     "   [fɘ:] (полная форма); [fɜ] (редуцированная форма)\n"
+     "   1. _prep.\n"
+     "      1) для, ради; передаётся тж. дательным падежом; for my sake ради меня;\n"
+     "      2) за; we are for peace мы за мир\n"
+     "      3) ради, за (о цели); just for fun ради шутки; to send for a doctor\n"
+     "      4) против, от; medicine for a cough лекарство от кашля\n"
+     "      5) в направлении; к; to start for направиться в\n",
+     {{"for", "для"},
+      {"for", "ради"},
+      {"for my sake", "ради меня"},
+      {"for", "за"},
+      {"we are for peace", "мы за мир"},
+      {"for", "за (о цели)"},
+      {"just for fun", "ради шутки"},
+      {"for", "против"},
+      {"for", "от"},
+      {"medicine for a cough", "лекарство от кашля"},
+      {"for", "в направлении"},
+      {"for", "к"},
+      {"to start for", "направиться в"}}},
+    {"translation_of_an_adjective_is_no_preposition",
+     "circumjacent\n"
+     "   [↘sɜ:kɜm↗dʒɛɪsɜnt] _a. окружающий, расположенный вокруг\n",
+     {{"circumjacent", "окружающий"}, {"circumjacent", "расположенный вокруг"}}},
+    {"example_under_a_prefix_is_a_word",
+     "post-\n"
+     "   [pɜʊst] _pref. после, по; post-glacial _геол. послеледниковый\n",
+     {{"post-", "после-"}, {"post-", "по-"}, {"post-glacial", "послеледниковый"}}},
+    {"translation_of_a_prefix_in_words",
+     "mid-\n"
+     "   [mɪd] _pref. в середине; mid-January в середине января; mid-ocean открытый\n"
+     "океан\n",
+     {{"mid-January", "в середине января"}, {"mid-ocean", "открытый океан"}}},
+    {"dictionary_abbreviation_list_gives_nothing",
+     "букв.\n"
+     "   literally буквально\n",
+     {}},
+    {"english_label_of_the_list_gives_nothing",
+     "_a.\n"
+     "   adjective имя прилагательное\n",
+     {}},
+    {"description_before_a_colon_left_out",
+     "Mayflower\n"
+     "   [↗mɛɪ↘flaʊɜ] _n. цветок, распускающийся в мае: майник, ландыш, боярышник\n",
+     {{"Mayflower", "майник"}, {"Mayflower", "ландыш"}, {"Mayflower", "боярышник"}}},
+    {"colon_of_a_translation_stays",
+     "rather\n"
+     "   [↗rɑ:ðɜ] _adv.\n"
+     "   1) скорее, предпочтительно, лучше, охотнее; would you rather take tea or\n"
+     "   coffee? что вы предпочитаете: чай или кофе?; I'd rather you came\n"
+     "   tomorrow меня больше устроило бы, если бы вы пришли завтра; he would\n",
+     {{"rather", "скорее"},
+      {"rather", "предпочтительно"},
+      {"rather", "лучше"},
+      {"rather", "охотнее"},
+      {"would you rather take tea or coffee?", "что вы предпочитаете: чай или кофе?"},
+      {"I'd rather you came tomorrow", "меня больше устроило бы, если бы вы пришли завтра"}}},
+    {"colon_of_a_scale_stays",
+     "scale\n"
+     "   _III[skɛɪl]\n"
+     "      1. _n.\n"
+     "         1) ступень, уровень (развития); to be high in the social scale\n"
+     "         2) масштаб; размер; on a large (или grand) scale в большом масштабе;\n"
+     "         on a small scale в маленьком масштабе; the scale to be 1:50 000 в\n"
+     "         масштабе 1:50 000; to scale по масштабу\n",
+     {{"scale", "ступень"},
+      {"scale", "уровень (развития)"},
+      {"scale", "уровень"},
+      {"scale", "масштаб"},
+      {"scale", "размер"},
+      {"on a large scale", "в большом масштабе"},
+      {"on a grand scale", "в большом масштабе"},
+      {"on a small scale", "в маленьком масштабе"},
+      {"the scale to be 1:50 000", "в масштабе 1:50 000"},
+      {"to scale", "по масштабу"}}},
+    {"colon_ends_a_cross_reference",
+     "'d\n"
+     "   [-d] _сокр. _разг. от had, should, would: he'd go он пошёл бы\n",
+     {{"he'd go", "он пошел бы"}}},
+    {"word_a_form_comes_from_removed",
+     "bach\n"
+     "   [bætʃ]\n"
+     "   1. _n. _сокр. от bachelor I холостяк\n",
+     {{"bach", "холостяк"}}},
+    {"label_with_two_full_stops",
+     "overbought\n"
+     "   [↘ɜʊvɜ↗bɘ:t] _p.. и _p-p. от overbuy\n",
+     {}},
+    {"adverb_after_a_verb",
+     "slap\n"
+     "   [slæp]\n"
+     "   2. _v. хлопать, шлёпать\n"
+     "   3. _adv. _разг. вдруг; прямо; to hit smb. slap in the eye ударить кого-л.\n"
+     "   прямо в глаз; to run slap into smb. налететь с размаху на кого-л.\n",
+     {{"to slap", "хлопать"},
+      {"to slap", "шлепать"},
+      {"slap", "вдруг"},
+      {"slap", "прямо"},
+      {"to hit smb. slap in the eye", "ударить кого-л. прямо в глаз"},
+      {"to run slap into smb.", "налететь с размаху на кого-л."}}},
 
     // The English side: alternatives, optional words and the dictionary's "also" forms.
     {"english_alternatives_restate_the_verb",
@@ -561,6 +825,260 @@ const EntryCase kEntries[] = {
       {"rumour", "молва"},
       {"rumour", "толки"},
       {"there is a rumour", "говорят"}}},
+    {"word_after_or_replaces_a_cut_off_word",
+     "commercial\n"
+     "   [kɜ↗mɜ:ʃɜl]\n"
+     "   commercial vehicle грузовик, фургон; commercial driver водитель\n"
+     "   грузового автотранспорта; commercial broad- или telecast коммерческая\n"
+     "   радио- или телепередача (оплаченная рекламодателем)\n",
+     {{"commercial vehicle", "грузовик"},
+      {"commercial vehicle", "фургон"},
+      {"commercial driver", "водитель грузового автотранспорта"},
+      {"commercial telecast", "коммерческая радио- или телепередача"}}},
+    {"comma_before_the_translation",
+     "break\n"
+     "   _I  [brɛɪk]\n"
+     "      2. _v. (broke - broken)\n"
+     "         1) ломать(ся), разбивать(ся); разрушать(ся); рвать (ся),\n"
+     "         2) рассеиваться, расходиться, расступаться\n"
+     "         3) прерывать (сон, молчание, путешествие); to break monotony,\n"
+     "         нарушить однообразие\n",
+     {{"to break", "ломать"},
+      {"to break", "ломаться"},
+      {"to break", "разбивать"},
+      {"to break", "разбиваться"},
+      {"to break", "разрушать"},
+      {"to break", "разрушаться"},
+      {"to break", "рвать (ся)"},
+      {"to break", "рвать"},
+      {"to break", "рассеиваться"},
+      {"to break", "расходиться"},
+      {"to break", "расступаться"},
+      {"to break", "прерывать (сон, молчание, путешествие)"},
+      {"to break", "прерывать"},
+      {"to break monotony", "нарушить однообразие"}}},
+    {"number_said_again_opens_the_translation",
+     "Anno Domini\n"
+     "   [↗ænɜʊ↗dɘmɪnaɪ] _лат.\n"
+     "   1. _adv. христианской эры, новой эры; 1972 AD 1972 год нашей эры\n",
+     {{"Anno Domini", "христианской эры"},
+      {"Anno Domini", "новой эры"},
+      {"1972 AD", "1972 год нашей эры"}}},
+    {"one_word_with_a_full_stop_is_no_sentence",
+     "mistress\n"
+     "   [↗mɪstrɪs] _n.\n"
+     "   1) хозяйка (дома); _перен. повелительница, владычица; M. of the Adriatic\n"
+     "   2) _сокр. Mrs. [↗mɪsɪz] миссис, госпожа (ставится перед фамилией замужней\n"
+     "   женщины и полностью в этом случае никогда не пишется)\n",
+     {{"mistress", "хозяйка (дома)"},
+      {"mistress", "хозяйка"},
+      {"mistress", "повелительница"},
+      {"mistress", "владычица"},
+      {"Mrs.", "миссис"},
+      {"Mrs.", "госпожа"}}},
+    {"question_opening_with_to_is_no_sentence",
+     "extent\n"
+     "   [ɪks↗tɛnt] _n.\n"
+     "   1) протяжение, пространство\n"
+     "   2) степень, мера; to what extent? до какой степени, насколько?; to a great\n",
+     {{"extent", "протяжение"},
+      {"extent", "пространство"},
+      {"extent", "степень"},
+      {"extent", "мера"},
+      {"to what extent?", "до какой степени"},
+      {"to what extent?", "насколько?"}}},
+    {"two_words_are_no_sentence",
+     "sunk\n"
+     "   [sʌŋk]\n"
+     "   2. _a.\n"
+     "      1) ниже уровня; погружённый, потопленный; sunk fence изгородь по дну\n"
+     "      канавы\n"
+     "      2) _разг. в затруднительном положении; I'm sunk влип, попался\n",
+     {{"sunk", "ниже уровня"},
+      {"sunk", "погруженный"},
+      {"sunk", "потопленный"},
+      {"sunk fence", "изгородь по дну канавы"},
+      {"sunk", "в затруднительном положении"},
+      {"I'm sunk", "влип"},
+      {"I'm sunk", "попался"}}},
+    {"subject_pronoun_opens_a_sentence",
+     "intestate\n"
+     "   [ɪn↗tɛstɪt]\n"
+     "   1. _n. человек, скончавшийся без завещания\n"
+     "   2. _a. умерший, скончавшийся без завещания; he died intestate он умер, не\n"
+     "   оставив завещания\n",
+     {{"intestate", "человек, скончавшийся без завещания"},
+      {"intestate", "умерший"},
+      {"intestate", "скончавшийся без завещания"},
+      {"he died intestate", "он умер, не оставив завещания"}}},
+    {"comma_inside_a_longer_example_makes_a_sentence",
+     "nee\n"
+     "   [nɛɪ] _a. _фр. урождённая; Mrs. Brown, nee Johnston миссис Браун,\n"
+     "урождённая Джонстон\n",
+     {{"nee", "урожденная"}, {"Mrs. Brown, nee Johnston", "миссис Браун, урожденная Джонстон"}}},
+    {"optional_words_listed_in_a_group",
+     "havoc\n"
+     "   [↗hævɜk]\n"
+     "   1. _n. опустошение; разрушение; to make havoc (of), to play havoc (among,\n"
+     "   with) производить беспорядок, разрушать; to cry havoc сеять смуту; to\n"
+     "   spread havoc among the enemy сеять панику в стане врага\n",
+     {{"havoc", "опустошение"},
+      {"havoc", "разрушение"},
+      {"to make havoc", "производить беспорядок"},
+      {"to make havoc", "разрушать"},
+      {"to make havoc of", "производить беспорядок"},
+      {"to make havoc of", "разрушать"},
+      {"to play havoc", "производить беспорядок"},
+      {"to play havoc", "разрушать"},
+      {"to play havoc among", "производить беспорядок"},
+      {"to play havoc among", "разрушать"},
+      {"to play havoc with", "производить беспорядок"},
+      {"to play havoc with", "разрушать"},
+      {"to cry havoc", "сеять смуту"},
+      {"to spread havoc among the enemy", "сеять панику в стане врага"}}},
+    {"phrases_alike_outside_their_groups",
+     "token\n"
+     "   [↗tɜʊkɜn] _n.\n"
+     "   1) знак; in token of respect в знак уважения\n"
+     "   2) примета, признак\n"
+     "   3) подарок на память\n"
+     "   4) талон, жетон (тж. для автомата)\n"
+     "   5) опознавательный знак\n"
+     "   6) _attr. имеющий видимость, подобие (чего-л.) кажущийся; символический;\n"
+     "   token smile подобие улыбки; token resistance видимость сопротивления;\n"
+     "   token payment символический взнос в счёт долга; token vote _парл.\n"
+     "   голосование символической суммы ассигнования с последующим её\n"
+     "   уточнением; by the same token, by this token, (more) by token к тому же;\n",
+     {{"token", "знак"},
+      {"in token of respect", "в знак уважения"},
+      {"token", "примета"},
+      {"token", "признак"},
+      {"token", "подарок на память"},
+      {"token", "талон"},
+      {"token", "жетон"},
+      {"token", "опознавательный знак"},
+      {"token", "имеющий видимость"},
+      {"token", "подобие (чего-л.) кажущийся"},
+      {"token", "символический"},
+      {"token smile", "подобие улыбки"},
+      {"token resistance", "видимость сопротивления"},
+      {"token payment", "символический взнос в счет долга"},
+      {"by the same token", "к тому же"},
+      {"by this token", "к тому же"},
+      {"by token", "к тому же"},
+      {"more by token", "к тому же"}}},
+    {"phrases_alike_that_open_with_a_group",
+     "sorry\n"
+     "   [↗sɘrɪ] _a.\n"
+     "   1) _predic. огорчённый, полный сожаления; (I'm) sorry, (I'm) so sorry\n"
+     "   виноват, простите; to feel sorry for smb. сочувствовать кому-л.; you\n",
+     {{"sorry", "полный сожаления"},
+      {"sorry", "виноват"},
+      {"sorry", "простите"},
+      {"I'm sorry", "виноват"},
+      {"I'm sorry", "простите"},
+      {"so sorry", "виноват"},
+      {"so sorry", "простите"},
+      {"I'm so sorry", "виноват"},
+      {"I'm so sorry", "простите"},
+      {"to feel sorry for smb.", "сочувствовать кому-л."}}},
+    {"etc_in_a_list_of_optional_words",
+     "lid\n"
+     "   [lɪd] _n.\n"
+     "   1) крышка, колпак; to put the lid on _перен.\n"
+     "   2) веко; to narrow one's lids прищуриться\n"
+     "   3) крышка переплёта\n"
+     "   4) _разг. (резкое) ограничение; запрет; the lid is on gambling азартные\n"
+     "   игры запрещены; to keep the lid on (information, data etc.) держать\n"
+     "   (сведения, данные и т.п.) в секрете; to take the lid off (information,\n"
+     "   data, etc.) открыть секрет, сделать явным\n",
+     {{"lid", "крышка"},
+      {"lid", "колпак"},
+      {"lid", "веко"},
+      {"to narrow one's lids", "прищуриться"},
+      {"lid", "крышка переплета"},
+      {"lid", "(резкое) ограничение"},
+      {"lid", "ограничение"},
+      {"lid", "запрет"},
+      {"the lid is on gambling", "азартные игры запрещены"},
+      {"to keep the lid on", "держать в секрете"},
+      {"to take the lid off", "открыть секрет"},
+      {"to take the lid off", "сделать явным"},
+      {"to take the lid off information", "открыть секрет"},
+      {"to take the lid off information", "сделать явным"},
+      {"to take the lid off data", "открыть секрет"},
+      {"to take the lid off data", "сделать явным"}}},
+    {"finite_verb_makes_a_sentence",
+     "happen\n"
+     "   [↗hæpɜn] _v.\n"
+     "   1) случаться, происходить (to smb.- с кем-л.); something must have happened\n"
+     "   очевидно, что-то случилось\n",
+     {{"to happen", "случаться"},
+      {"to happen", "происходить"},
+      {"something must have happened", "очевидно, что-то случилось"}}},
+    {"exclamation_ends_a_sentence",
+     "apology\n"
+     "   [ɜ↗pɘlɜdʒɪ] _n.\n"
+     "   1) извинение; to make (или to offer) an (или one's) apology принести\n"
+     "   извинение, извиниться\n"
+     "   2) защита, оправдание\n"
+     "   3) _разг. нечто второразрядное, второсортное; an apology for a painting!\n"
+     "   картина, с позволения сказать!; a mere apology for a dinner\n",
+     {{"apology", "извинение"},
+      {"to make an apology", "принести извинение"},
+      {"to make an apology", "извиниться"},
+      {"to offer an apology", "принести извинение"},
+      {"to offer an apology", "извиниться"},
+      {"to make one's apology", "принести извинение"},
+      {"to make one's apology", "извиниться"},
+      {"to offer one's apology", "принести извинение"},
+      {"to offer one's apology", "извиниться"},
+      {"apology", "защита"},
+      {"apology", "оправдание"},
+      {"apology", "нечто второразрядное"},
+      {"apology", "второсортное"},
+      {"an apology for a painting!", "картина, с позволения сказать!"}}},
+    {"question_ends_a_sentence",
+     "reck\n"
+     "   [rɛk] _v. _поэт. _уст. (тк. в отриц. и вопр. предложениях) обращать\n"
+     "внимание (на что-л.), принимать во внимание (of reck что-л.); he recked not\n"
+     "of the danger он и не думал об опасности; it recks him not what others\n"
+     "think ему безразлично, что другие думают; what recks him that..? какое ему\n"
+     "дело, что..?\n",
+     {{"to reck", "обращать внимание (на что-л.)"},
+      {"to reck", "обращать внимание"},
+      {"to reck", "принимать во внимание"},
+      {"he recked not of the danger", "он и не думал об опасности"},
+      {"it recks him not what others think", "ему безразлично, что другие думают"},
+      {"what recks him that..?", "какое ему дело, что..?"}}},
+    {"proverb_label_makes_a_sentence",
+     "burnt\n"
+     "   [bɜ:nt]\n"
+     "   1. _p. и _p-p. от burn II, 2\n"
+     "   2. _a. жжёный, горелый; burnt gas отработанный газ; burnt offering _библ.\n"
+     "   всесожжение; burnt child dreads the fire _посл. обжёгшись на молоке,\n"
+     "   будешь дуть и на воду; пуганая ворона и куста боится\n",
+     {{"burnt", "жженый"},
+      {"burnt", "горелый"},
+      {"burnt gas", "отработанный газ"},
+      {"burnt offering", "всесожжение"},
+      {"burnt child dreads the fire", "обжегшись на молоке, будешь дуть и на воду"},
+      {"burnt child dreads the fire", "пуганая ворона и куста боится"}}},
+    {"also_form_that_is_a_phrasal_verb",
+     "round\n"
+     "   [raʊnd]\n"
+     "   3. _v.\n"
+     "      1) округлять(ся) (тж. round off); to round a sentence закруглить фразу;\n",
+     {{"to round", "округлять"},
+      {"to round", "округляться"},
+      {"to round off", "округлять"},
+      {"to round off", "округляться"},
+      {"to round a sentence", "закруглить фразу"}}},
+    {"also_form_of_a_verb_with_its_to",
+     "Out-Herod\n"
+     "   [aʊt↗hɛrɜd] _v. превзойти Ирода в жестокости (тж. to Out-Herod Herod)\n",
+     {{"to Out-Herod", "превзойти Ирода в жестокости"},
+      {"to Out-Herod Herod", "превзойти Ирода в жестокости"}}},
 
     // The Russian side: notes, endings, labels and descriptions that are no translation.
     {"irregular_forms_and_governed_prepositions_dropped",

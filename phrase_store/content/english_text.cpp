@@ -72,16 +72,24 @@ void AddAlternatives(Variants& variants, std::u32string_view choices) {
 }
 
 // "to tie oneself (up) in a knot": one or two optional words give every phrase with and without
-// them; a longer group is a comment and is left out.
+// them, "to play havoc (among, with)" with each of them; a longer group is a comment and is left
+// out.
 void AddOptionalWords(Variants& variants, std::u32string_view inside) {
-    const Words optional = WordsOf(inside);
-    if (optional.empty() || optional.size() > 2)
+    std::vector<Words> options;
+    for (const std::u32string& item : SplitOutside(inside, ',')) {
+        if (TrimBlanks(item) != U"etc.")  // "(boy, etc.)"
+            options.push_back(WordsOf(item));
+    }
+    if (std::any_of(options.begin(), options.end(), [](const Words& o) { return o.size() > 2; })) {
         return;
+    }
     const std::size_t count = variants.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Words with = variants[i];
-        with.insert(with.end(), optional.begin(), optional.end());
-        variants.push_back(std::move(with));
+    for (const Words& optional : options) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Words with = variants[i];
+            with.insert(with.end(), optional.begin(), optional.end());
+            variants.push_back(std::move(with));
+        }
     }
 }
 
@@ -160,14 +168,11 @@ Variants ReadWords(std::u32string_view part, std::u32string_view headword, bool 
 // The rules for a phrase whose words are read.
 
 // Strips what joins an example to its translation or ends a clause: a dash ("a finishing stroke
-// -", but not the hyphen of "broad-"), a comma.
+// -"), a comma.
 std::u32string TidyEnglish(std::u32string_view text) {
     text = TrimBlanks(text);
-    while (!text.empty() && (text.back() == '-' || text.back() == ',' || IsBlank(text.back()))) {
-        if (text.back() == '-' && text.size() > 1 && !IsBlank(text[text.size() - 2]))
-            break;
+    while (!text.empty() && (text.back() == '-' || text.back() == ',' || IsBlank(text.back())))
         text.remove_suffix(1);
-    }
     while (!text.empty() && (text.front() == ',' || IsBlank(text.front())))
         text.remove_prefix(1);
     return CollapseBlanks(text);
@@ -186,14 +191,26 @@ std::vector<std::u32string> SplitAfterQuestions(std::u32string_view phrase) {
     return pieces;
 }
 
-// "Admiral of the Fleet, Admiral of the Navy": phrases set apart by commas that begin with the same
-// word are phrases of their own; other commas belong to the phrase.
+// The first word of a phrase, and its first word outside groups: "(more) by token" begins
+// with "(more)" and with "by".
+std::pair<std::u32string, std::u32string> Openings(std::u32string_view phrase) {
+    const Words words = WordsOf(phrase);
+    const auto outside = std::find_if(words.begin(), words.end(),
+                                      [](const std::u32string& w) { return w[0] != '('; });
+    return {words.empty() ? U"" : words.front(), outside == words.end() ? U"" : *outside};
+}
+
+// "Admiral of the Fleet, Admiral of the Navy", "(I'm) sorry, (I'm) so sorry": phrases set apart by
+// commas that begin with the same word, or the same word outside groups ("by this token, (more)
+// by token"), are phrases of their own; other commas belong to the phrase.
 std::vector<std::u32string> SplitAlike(const std::u32string& phrase) {
     const std::vector<std::u32string> pieces = SplitOutside(phrase, ',');
-    const Words first = WordsOf(pieces[0]);
+    const auto [first, firstOutside] = Openings(pieces[0]);
     for (std::size_t i = 1; i < pieces.size(); ++i) {
-        const Words words = WordsOf(pieces[i]);
-        if (first.empty() || words.empty() || words.front() != first.front())
+        const auto [word, wordOutside] = Openings(pieces[i]);
+        const bool alike = (!first.empty() && word == first) ||
+                           (!firstOutside.empty() && wordOutside == firstOutside);
+        if (!alike)
             return {phrase};
     }
     return pieces;
@@ -202,15 +219,24 @@ std::vector<std::u32string> SplitAlike(const std::u32string& phrase) {
 // The phrases of one variant's words.
 std::vector<std::u32string> PhrasesOf(const Words& words) {
     const std::u32string phrase = JoinWords(words);
-    std::vector<std::u32string> pieces = SplitAfterQuestions(phrase);
-    if (pieces.size() == 1)
-        pieces = SplitAlike(phrase);
     std::vector<std::u32string> phrases;
-    for (const std::u32string& piece : pieces) {
+    for (const std::u32string& piece : SplitAfterQuestions(phrase)) {
         if (std::u32string form = TidyEnglish(piece); !form.empty())
             phrases.push_back(std::move(form));
     }
     return phrases;
+}
+
+// The phrases of each part, one after the other.
+EnglishForms ReadEach(const std::vector<std::u32string>& parts, std::u32string_view headword,
+                      bool translationHasGroup) {
+    EnglishForms all;
+    for (const std::u32string& part : parts) {
+        const EnglishForms one = ReadEnglishPart(part, headword, translationHasGroup);
+        all.phrases.insert(all.phrases.end(), one.phrases.begin(), one.phrases.end());
+        all.leftOutParallelGroup = all.leftOutParallelGroup || one.leftOutParallelGroup;
+    }
+    return all;
 }
 
 }  // namespace
@@ -219,12 +245,23 @@ EnglishForms ReadEnglishPart(std::u32string_view part, std::u32string_view headw
                              bool translationHasGroup) {
     // "little did he think that или he little thought that": two phrases for one translation.
     if (const std::size_t orWord = part.find(U" или "); orWord != std::u32string_view::npos) {
-        EnglishForms both = ReadEnglishPart(part.substr(0, orWord), headword, translationHasGroup);
-        const EnglishForms second =
-            ReadEnglishPart(part.substr(orWord + 5), headword, translationHasGroup);
-        both.phrases.insert(both.phrases.end(), second.phrases.begin(), second.phrases.end());
-        both.leftOutParallelGroup = both.leftOutParallelGroup || second.leftOutParallelGroup;
-        return both;
+        const std::u32string_view first = part.substr(0, orWord);
+        if (first.ends_with('-')) {
+            // "commercial broad- или telecast": the word after "или" takes the place of the
+            // cut-off one, which gives no phrase.
+            const std::size_t stem = first.find_last_of(U' ');
+            const std::u32string words(first.substr(0, stem == first.npos ? 0 : stem + 1));
+            return ReadEnglishPart(words + std::u32string(part.substr(orWord + 5)), headword,
+                                   translationHasGroup);
+        }
+        return ReadEach({std::u32string(first), std::u32string(part.substr(orWord + 5))}, headword,
+                        translationHasGroup);
+    }
+    // "(I'm) sorry, (I'm) so sorry": phrases that begin alike are read one by one, so that the
+    // groups of each give its own forms.
+    if (const std::vector<std::u32string> pieces = SplitAlike(std::u32string(part));
+        pieces.size() > 1) {
+        return ReadEach(pieces, headword, translationHasGroup);
     }
     EnglishForms result;
     for (const Words& words :

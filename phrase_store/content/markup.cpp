@@ -1,5 +1,7 @@
 #include "phrase_store/content/markup.h"
 
+#include <algorithm>
+
 #include "phrase_store/content/script.h"
 
 namespace {
@@ -11,7 +13,7 @@ std::u32string RemoveDelimited(std::u32string_view text, char32_t open, char32_t
     for (const char32_t c : text) {
         if (c == open) {
             ++depth;
-        } else if (c == close && depth > 0) {
+        } else if (c == close) {
             --depth;
         } else if (depth == 0) {
             out.push_back(c);
@@ -39,8 +41,8 @@ std::size_t LabelLength(std::u32string_view text, std::size_t i) {
 }
 
 bool IsPartOfSpeechLabel(std::u32string_view label) {
-    static const std::u32string labels[] = {U"_n.",  U"_a.",    U"_v.",      U"_adv.", U"_prep.",
-                                            U"_cj.", U"_conj.", U"_interj.", U"_pref."};
+    static const std::u32string labels[] = {U"_n.",    U"_a.",  U"_v.",      U"_adv.",
+                                            U"_prep.", U"_cj.", U"_interj.", U"_pref."};
     for (const auto& l : labels) {
         if (label == l)
             return true;
@@ -79,10 +81,8 @@ std::u32string RemoveLabelledGroups(std::u32string_view text) {
     // Innermost first: find a ")" and its "(", drop the group when a label is inside.
     for (std::size_t close = out.find(')'); close != std::u32string::npos;) {
         const std::size_t open = out.rfind('(', close);
-        if (open == std::u32string::npos) {
-            close = out.find(')', close + 1);
-            continue;
-        }
+        if (open == std::u32string::npos)
+            break;
         const std::u32string_view inside(out.data() + open + 1, close - open - 1);
         bool labelled = false;
         for (std::size_t i = 0; i < inside.size(); ++i) {
@@ -114,7 +114,15 @@ std::u32string LeadingPartOfSpeech(std::u32string_view text) {
     return {};
 }
 
-std::u32string RemoveUnmarkedLabels(std::u32string_view text) {
+std::u32string MarkUnmarkedLabels(std::u32string_view text, bool partHead) {
+    // Grammatical labels stand only at the head of a part ("part of speech часть речи" is no
+    // label), usage labels also at a sense's.
+    static const std::u32string_view grammatical[] = {U"int",    U"part", U"pers", U"poss",
+                                                      U"predic", U"prop", U"v"};
+    static const std::u32string_view usage[] = {U"pl", U"sl", U"um"};
+    const auto among = [](const auto& list, std::u32string_view word) {
+        return std::find(std::begin(list), std::end(list), word) != std::end(list);
+    };
     std::u32string out;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -126,15 +134,18 @@ std::u32string RemoveUnmarkedLabels(std::u32string_view text) {
         const std::u32string_view word = text.substr(i, end - i);
         if (word.empty())
             break;
-        const bool label = word.front() == '_';
         const std::u32string_view bare =
-            word.ends_with('.') ? word.substr(0, word.size() - 1) : word;
-        const bool unmarked = bare == U"int" || bare == U"part" || bare == U"pers" ||
-                              bare == U"poss" || bare == U"prop";
-        if (!label && !unmarked)
-            break;
-        if (label)
+            word.ends_with('.') || word.ends_with(',') ? word.substr(0, word.size() - 1) : word;
+        // "V v [vi:]": a letter without its full stop is a spelling.
+        const bool label = (among(usage, bare) || (partHead && among(grammatical, bare))) &&
+                           (bare.size() > 1 || word.ends_with('.'));
+        if (word.front() == '_') {
             out.append(word);
+        } else if (label) {
+            out.append(U"_").append(bare).push_back('.');
+        } else {
+            break;
+        }
         i = end;
     }
     out.append(text.substr(i));
@@ -190,7 +201,7 @@ std::u32string RemoveCrossReferences(std::u32string_view text) {
             continue;
         }
         std::size_t j = i + 1;
-        if (j < words.size() && (words[j] == U"тж." || words[j] == U"тж"))
+        if (j < words.size() && words[j] == U"тж.")
             ++j;
         std::size_t closing = 0;  // parentheses the target closes
         // The target is a word or two; an example that follows it opens with "to".
@@ -200,8 +211,9 @@ std::u32string RemoveCrossReferences(std::u32string_view text) {
                     ++closing;
             }
             ++j;
+            // "от had, should, would: he'd go": a colon ends the target too.
             const char32_t last = words[j - 1].back();
-            if (last == ';' || last == ')')
+            if (last == ';' || last == ')' || last == ':')
                 break;
         }
         if (!out.empty())

@@ -21,10 +21,11 @@ std::u32string RemoveLabelledGroups(std::u32string_view text);
 // translation; empty otherwise.
 std::u32string LeadingPartOfSpeech(std::u32string_view text);
 
-// Removes the few labels written without their underscore at the head of a part ("[wi:] _pron.
-// pers (_obj. us) мы", "[dræt] int провались ты!"): "int", "part", "pers", "poss", "prop", with or
-// without a full stop, before any other word.
-std::u32string RemoveUnmarkedLabels(std::u32string_view text);
+// Marks the few labels written without their underscore before any other word, with or without
+// a full stop or comma (a letter with its full stop): "v." becomes "_v.". At the head of a part
+// ("[wi:] _pron. pers (_obj. us) мы", "[dræt] int провались ты!", "[kaʊnsɜl] v. советовать")
+// grammatical and usage labels, at a sense's usage labels ("4) pl. отношения").
+std::u32string MarkUnmarkedLabels(std::u32string_view text, bool partHead);
 
 // Removes labels ("_разг.", "_p-p.", "_ам.") and homonym numbers ("_I", "_IV").
 std::u32string RemoveLabels(std::u32string_view text);

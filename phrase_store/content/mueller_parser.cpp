@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class PartOfSpeech { Other, Verb, Adjective, Preposition, Prefix };
+enum class PartOfSpeech { Other, Verb, Modal, Adjective, Preposition, Prefix };
 
 // Text without its parenthesised groups: "[æt] (полная форма) _prep." reads as "_prep.".
 std::u32string WithoutGroups(std::u32string_view text) {
@@ -47,6 +47,19 @@ std::optional<PartOfSpeech> ReadPartOfSpeech(std::u32string_view withGroups) {
     return PartOfSpeech::Other;
 }
 
+// "_v. (could) модальный недостаточный глагол": a modal verb, which has no infinitive. The note is
+// taken out of the text; false when it has none.
+bool TakeModalNote(std::u32string& text) {
+    constexpr std::u32string_view note = U"недостаточный глагол";
+    const std::size_t at = text.find(note);
+    if (at == std::u32string::npos)
+        return false;
+    const std::size_t modal = text.rfind(U"модальный", at);
+    const std::size_t start = modal == std::u32string::npos ? at : modal;
+    text.erase(start, at + note.size() - start);
+    return true;
+}
+
 // "(а.) золотоискатель" under "Argonaut", "(C.) Рак" under "cancer": a sense that belongs to the
 // headword written with the mark's letter. The mark is taken out of the text; 0 when it has none.
 char32_t TakeCaseMark(std::u32string& text) {
@@ -54,8 +67,6 @@ char32_t TakeCaseMark(std::u32string& text) {
         return 0;
     // The dictionary writes some marks with the Cyrillic letter of the same look: "(а.)".
     const char32_t mark = IsCyrillic(text[1]) ? Counterpart(text[1], false) : text[1];
-    if (!IsLatin(mark))
-        return 0;
     text = CollapseBlanks(std::u32string_view(text).substr(4));
     return mark;
 }
@@ -63,9 +74,8 @@ char32_t TakeCaseMark(std::u32string& text) {
 // The English side that translations attach to.
 struct Target {
     std::vector<std::u32string> english;
-    bool phrase = false;      // a set phrase or example, not the headword itself
-    bool translated = false;  // has had a translation
-    bool sentence = false;    // an example that is a whole sentence
+    bool phrase = false;    // a set phrase or example, not the headword itself
+    bool sentence = false;  // an example that is a whole sentence
 };
 
 // The segment's parts: the English words before the first Russian word, and the rest.
@@ -105,6 +115,13 @@ SplitSegment SplitAtRussian(const std::vector<std::u32string>& tokens) {
             continue;
         break;
     }
+    // "60 miles per hour 60 миль в час": a number that the English has said already opens the
+    // translation.
+    if (i >= 2 && std::all_of(tokens[i - 1].begin(), tokens[i - 1].end(), IsDigit) &&
+        std::count(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i - 1),
+                   tokens[i - 1]) > 0) {
+        --i;
+    }
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         std::u32string& side = k < i ? split.english : split.russian;
         if (!side.empty())
@@ -118,13 +135,10 @@ bool IsAmong(const auto& list, std::u32string_view word) {
     return std::find(std::begin(list), std::end(list), word) != std::end(list);
 }
 
-// "what's the matter?", "he is out.": a question, an exclamation or a full stop (not that of
-// "smb." or "smth.") ends a sentence.
+// "what's the matter?", "ask me another!": a question or an exclamation ends a sentence; a full
+// stop does not, being that of "smth." or of "in the wake of...".
 bool EndsAsSentence(std::u32string_view english) {
-    const std::u32string_view lastWord = english.substr(english.rfind(' ') + 1);
-    const bool abbreviation = lastWord.ends_with(U"smb.") || lastWord.ends_with(U"smth.");
-    return english.back() == '!' || english.back() == '?' ||
-           (english.back() == '.' && !abbreviation);
+    return english.back() == '!' || english.back() == '?';
 }
 
 // "it is cold": a subject pronoun opens a sentence.
@@ -152,11 +166,8 @@ bool HasFiniteVerb(std::u32string_view english) {
 
 // An example that is a sentence ("his speech was most convincing"): its translation is one
 // sentence too, whose commas divide clauses, not alternatives. An infinitive ("to run cold") is
-// no sentence, nor is a single word.
+// no sentence, nor is a single word. The phrase is as read: trimmed, not empty.
 bool IsSentence(std::u32string_view english) {
-    english = TrimBlanks(english);
-    if (english.empty())
-        return false;
     const std::size_t words = SplitWords(english).size();
     const bool infinitive = english.starts_with(U"to ");
     if (EndsAsSentence(english))
@@ -165,9 +176,9 @@ bool IsSentence(std::u32string_view english) {
         return false;
     if (OpensWithSubject(english))
         return true;
-    // "well, now tell me all about it": a comma inside a longer phrase divides a sentence.
-    return !infinitive && ((words >= 4 && english.find(',') != std::u32string_view::npos) ||
-                           HasFiniteVerb(english));
+    // "well, to resume": a comma inside a phrase of three words or more divides a sentence.
+    return !infinitive &&
+           (english.find(',') != std::u32string_view::npos || HasFiniteVerb(english));
 }
 
 // The label of a proverb, "_посл.", goes like every label, but leaves this mark behind: a
@@ -232,9 +243,10 @@ bool IsEnglishWord(std::u32string_view text) {
 }
 
 // Where an English example starts inside a Russian segment: after Russian words, at an English
-// word outside parentheses that Russian words follow again. npos when the segment has none (or
-// begins in English).
-std::size_t UnmarkedExample(std::u32string_view segment) {
+// word outside parentheses that Russian words follow again, or that lettered sub-senses follow
+// (`subSensesFollow`: "против волны, by the head а) на нос; б) ..."). npos when the segment has
+// none (or begins in English).
+std::size_t UnmarkedExample(std::u32string_view segment, bool subSensesFollow) {
     const std::vector<OuterWord> words = OuterWords(segment);
     bool russianSeen = false;
     for (std::size_t w = 0; w < words.size(); ++w) {
@@ -246,8 +258,9 @@ std::size_t UnmarkedExample(std::u32string_view segment) {
         if (!russianSeen || !IsEnglishWord(words[w].text))
             continue;
         // "полная шапка capful of wind" has its translation after it; an English word at the
-        // end of a translation ("ср. fortyniner") opens no example.
-        if (std::none_of(words.begin() + static_cast<std::ptrdiff_t>(w) + 1, words.end(),
+        // end of a translation ("форма гл. to be") opens no example.
+        if (!subSensesFollow &&
+            std::none_of(words.begin() + static_cast<std::ptrdiff_t>(w) + 1, words.end(),
                          [](const OuterWord& o) { return ContainsCyrillic(o.text); })) {
             return std::u32string_view::npos;
         }
@@ -275,12 +288,15 @@ class EntryWalker {
     }
 
     void Walk(const EntryOutline& outline) {
-        for (const EntryChunk& chunk : outline.chunks) {
+        for (std::size_t c = 0; c < outline.chunks.size(); ++c) {
+            const EntryChunk& chunk = outline.chunks[c];
             std::u32string text = BareText(chunk);
             EnterChunk(chunk, text);
             text = WithoutMarkup(text);
             TakeSenseCase(text);
-            ProcessText(text);
+            const bool subSensesFollow =
+                c + 1 < outline.chunks.size() && outline.chunks[c + 1].kind == ChunkKind::SubSense;
+            ProcessText(text, subSensesFollow);
         }
     }
 
@@ -288,10 +304,10 @@ class EntryWalker {
 
   private:
     // The English side in force where a chunk begins: a homonym or part of speech sets the part
-    // (a homonym without a label is of none); a sense starts from the headword; a lettered
-    // sub-sense from the phrase that still waits for a translation ("at one's last gasp а) ...
-    // б) ..."), or from the headword.
-    void EnterChunk(const EntryChunk& chunk, std::u32string_view bare) {
+    // (a homonym without a label is of none; a modal verb's senses give the bare headword); a
+    // sense starts from the headword; the lettered sub-senses from the English side in force
+    // before them: the phrase ("at one's last gasp а) ... б) ...") or the headword.
+    void EnterChunk(const EntryChunk& chunk, std::u32string& bare) {
         switch (chunk.kind) {
             case ChunkKind::Head:
             case ChunkKind::Homonym:
@@ -301,6 +317,8 @@ class EntryWalker {
                 } else if (chunk.kind == ChunkKind::Homonym) {
                     part_ = PartOfSpeech::Other;
                 }
+                if (TakeModalNote(bare))
+                    part_ = PartOfSpeech::Modal;
                 StartSense();
                 break;
             case ChunkKind::Sense:
@@ -308,19 +326,18 @@ class EntryWalker {
                 break;
             case ChunkKind::SubSense:
                 if (chunk.number == 1 || !subOwner_)
-                    subOwner_ = current_.phrase && !current_.translated ? current_ : Base();
+                    subOwner_ = current_;
                 current_ = *subOwner_;
                 break;
         }
     }
 
-    // The chunk's text without notes and transcriptions, and at the head of a part without the
-    // labels it writes without their underscore.
+    // The chunk's text without notes and transcriptions, with the labels it writes without their
+    // underscore marked.
     static std::u32string BareText(const EntryChunk& chunk) {
-        const std::u32string text = RemoveBrackets(RemoveBraces(chunk.text));
-        if (chunk.kind == ChunkKind::Sense || chunk.kind == ChunkKind::SubSense)
-            return text;
-        return RemoveUnmarkedLabels(text);
+        return MarkUnmarkedLabels(
+            RemoveBrackets(RemoveBraces(chunk.text)),
+            chunk.kind != ChunkKind::Sense && chunk.kind != ChunkKind::SubSense);
     }
 
     // Then without labels, groups that hold a label and cross-references; a proverb's label
@@ -342,7 +359,6 @@ class EntryWalker {
         senseSpellings_ = spellings_;
         current_ = Base();
         subOwner_.reset();
-        prepositionSense_ = part_ == PartOfSpeech::Preposition;
     }
 
     // The spellings with the first letter as the case mark writes it. A capital mark under a
@@ -381,24 +397,34 @@ class EntryWalker {
                            [&](const std::u32string& s) { return IsPhrasalVerb(form, s); });
     }
 
-    void ProcessText(std::u32string_view text) {
+    // `subSensesFollow`: lettered sub-senses follow the text, so that it may end in the phrase
+    // they translate.
+    void ProcessText(std::u32string_view text, bool subSensesFollow) {
         for (std::u32string segment : SplitOutside(text, ';')) {
             const bool proverb = segment.find(kProverbMark) != std::u32string::npos;
             std::erase(segment, kProverbMark);
             segment = CollapseBlanks(segment);
-            // A description that ends in a colon introduces its examples: "употр. как
-            // глагол-связка: to run cold похолодеть".
-            const std::vector<std::u32string> byColon = SplitOutside(segment, ':');
-            if (byColon.size() > 1) {
-                const std::u32string rest = CollapseBlanks(segment.substr(byColon[0].size() + 1));
-                if (!BeginsInEnglish(OuterTokens(rest)))
-                    continue;
-                segment = rest;
+            // A description or a heading that ends in a colon introduces its examples or
+            // translations: "употр. как глагол-связка: to run cold похолодеть", "bring into: to
+            // bring into action", "цветок, распускающийся в мае: майник, ландыш". The colon of
+            // an example's translation stays ("would you rather take tea or coffee? что вы
+            // предпочитаете: чай или кофе?"), as does that of a scale ("1:50 000").
+            const std::size_t colon = SplitOutside(segment, ':')[0].size();
+            const auto russian = std::adjacent_find(
+                segment.begin(), segment.end(),
+                [](char32_t a, char32_t b) { return IsCyrillic(a) && IsCyrillic(b); });
+            const bool inTranslation =
+                BeginsInEnglish(OuterTokens(segment)) &&
+                russian - segment.begin() < static_cast<std::ptrdiff_t>(colon);
+            if (colon < segment.size() && !inTranslation &&
+                !(colon > 0 && IsDigit(segment[colon - 1]))) {
+                segment = CollapseBlanks(segment.substr(colon + 1));
             }
             // "полная шапка (чего-л.) capful of wind лёгкий порыв ветра": an example that the
             // dictionary forgot to set off with a semicolon begins at its English words.
-            for (std::size_t example = UnmarkedExample(segment); example != std::u32string::npos;
-                 example = UnmarkedExample(segment)) {
+            for (std::size_t example = UnmarkedExample(segment, subSensesFollow);
+                 example != std::u32string::npos;
+                 example = UnmarkedExample(segment, subSensesFollow)) {
                 ProcessSegment(CollapseBlanks(segment.substr(0, example)), proverb);
                 segment = segment.substr(example);
             }
@@ -413,7 +439,6 @@ class EntryWalker {
             // "2. (тж. crumple up)": a form for every sense of the part that follows.
             for (const std::u32string& form : AlsoForms(notes.forms, Base()))
                 partForms_.push_back(form);
-            current_ = Base();
             return;
         }
         const std::vector<std::u32string> tokens = OuterTokens(segment);
@@ -434,8 +459,7 @@ class EntryWalker {
         current_ = std::move(phrase);
         current_.sentence =
             proverb || (!english.phrases.empty() && IsSentence(english.phrases.front()));
-        if (!split.russian.empty())
-            AddAlsoForms(notes.forms, Translate(split.russian, english.leftOutParallelGroup));
+        AddAlsoForms(notes.forms, Translate(split.russian, english.leftOutParallelGroup));
     }
 
     // The phrases of "(тж. X)" notes for the sense whose target is `target`: "up" under the verb
@@ -450,8 +474,7 @@ class EntryWalker {
                     form = headword_ + U" " + form;
                 if (verb && !form.starts_with(U"to "))
                     form = U"to " + form;
-                if (std::find(forms.begin(), forms.end(), form) == forms.end())
-                    forms.push_back(std::move(form));
+                forms.push_back(std::move(form));
             }
         }
         return forms;
@@ -473,7 +496,7 @@ class EntryWalker {
         options.adjectiveSense = part_ == PartOfSpeech::Adjective && !current_.phrase;
         options.verbSense =
             !current_.english.empty() && current_.english.front().starts_with(U"to ");
-        options.prepositionSense = prepositionSense_ && !current_.phrase;
+        options.prepositionSense = part_ == PartOfSpeech::Preposition && !current_.phrase;
         std::vector<std::u32string> alternatives = RussianAlternatives(russian, options);
         if (part_ == PartOfSpeech::Prefix && !current_.phrase) {
             // "anti" "противо, анти": the translations of a prefix are prefixes too.
@@ -482,9 +505,6 @@ class EntryWalker {
                     a.push_back('-');
             }
         }
-        if (alternatives.empty())
-            return alternatives;
-        current_.translated = true;
         for (const std::u32string& english : current_.english) {
             for (const std::u32string& alternative : alternatives)
                 AddPair(english, alternative);
@@ -505,7 +525,6 @@ class EntryWalker {
     PartOfSpeech part_ = PartOfSpeech::Other;
     Target current_;
     std::optional<Target> subOwner_;
-    bool prepositionSense_ = false;
     std::vector<TextPair> pairs_;
     std::set<TextPair> seen_;
 };

@@ -3,7 +3,7 @@
 // the entry's own structure. The headword (as its first line writes it) is the English side of
 // every translation of its senses, "to " + headword under a verb; a set phrase, example or
 // phrasal verb inside a sense is the English side of the Russian that follows it, and of the
-// lettered sub-senses that follow it when it has none. Every alternative translation is a pair
+// lettered sub-senses that follow it. Every alternative translation is a pair
 // of its own. The pairs are text; the field rules decide which of them fit the content.
 
 #include <string>
