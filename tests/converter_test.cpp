@@ -328,7 +328,8 @@ const EntryCase kEntries[] = {
       {"for the most part", "большей частью"},
       {"in part", "частично"},
       {"part", "часть (книги)"},
-      {"part", "том, серия"},
+      {"part", "том"},
+      {"part", "серия"},
       {"part", "выпуск"},
       {"part", "часть тела"},
       {"part", "член"},
@@ -1360,6 +1361,18 @@ const EntryCase kEntries[] = {
      "   [lɘ:n] _a. _поэт., тж. _шутл. покинутый, осиротелый, несчастный\n",
      {{"lorn", "покинутый"}, {"lorn", "осиротелый"}, {"lorn", "несчастный"}}},
 
+    {"use_as_a_link_verb_goes",
+     "look\n"
+     "   [lʊk]\n"
+     "   1. _n.\n"
+     "   1) взгляд\n"
+     "   2. _v.\n"
+     "      1) смотреть\n"
+     "      2) как глагол-связка в составном именном сказуемом выглядеть, казаться;\n",
+     {{"look", "взгляд"},
+      {"to look", "смотреть"},
+      {"to look", "выглядеть"},
+      {"to look", "казаться"}}},
     // The commas of a translation: alternatives, one translation, and lists that share a word.
     {"commas_inside_parentheses_do_not_split",
      "arrive\n"
@@ -1814,6 +1827,53 @@ const EntryCase kEntries[] = {
      {{"unfathered", "незаконнорожденный"},
       {"unfathered", "неизвестного происхождения"},
       {"unfathered theory", "теория, автор которой неизвестен"}}},
+    {"adjective_after_or_shares_its_noun",
+     "attendant\n"
+     "   [ɜ↗tɛndɜnt] _n.\n"
+     "   1) сопровождающее, обслуживающее или присутствующее лицо\n",
+     {{"attendant", "сопровождающее лицо"},
+      {"attendant", "обслуживающее или присутствующее лицо"}}},
+    {"participle_with_a_noun_of_its_own_is_another_thing",
+     "memory\n"
+     "   [↗mɛmɜrɪ] _n.\n"
+     "   1) память\n"
+     "   2) воспоминание\n"
+     "   3) _тех. машинная память, запоминающее устройство, накопитель информации\n",
+     {{"memory", "память"},
+      {"memory", "воспоминание"},
+      {"memory", "машинная память"},
+      {"memory", "запоминающее устройство"},
+      {"memory", "накопитель информации"}}},
+    {"oblique_passive_participle_qualifies_the_noun_before",
+     "chain-gang\n"
+     "   [↗tʃɛɪngæŋ] _n. группа каторжников в кандалах, скованных общей цепью\n",
+     {{"chain-gang", "группа каторжников в кандалах, скованных общей цепью"}}},
+    {"noun_in_the_genitive_its_preposition_governs",
+     "chowder\n"
+     "   [↗tʃaʊdɜ] _n. _ам. густая похлёбка из рыбы, моллюсков, свинины, овощей и\n"
+     "т.п.\n",
+     {{"chowder", "густая похлебка из рыбы"},
+      {"chowder", "густая похлебка из моллюсков"},
+      {"chowder", "густая похлебка из свинины, овощей и т.п."}}},
+    {"adverb_after_the_adverb_of_a_verbs_object",
+     "bush\n"
+     "   [bʊʃ] _n.\n"
+     "   1) куст; to beat about the bush ходить вокруг да около; подходить к делу\n"
+     "      осторожно, издалека\n",
+     {{"bush", "куст"},
+      {"to beat about the bush", "ходить вокруг да около"},
+      {"to beat about the bush", "подходить к делу осторожно"},
+      {"to beat about the bush", "подходить к делу издалека"}}},
+    {"noun_after_the_adjective_of_a_verbs_object",
+     "slate\n"
+     "   [slɛɪt] _n.\n"
+     "   1) синевато-серый цвет; to clean the slate\n"
+     "         а) сбросить груз старых ошибок, заблуждений;\n"
+     "         б) избавиться от всех старых обязательств\n",
+     {{"slate", "синевато-серый цвет"},
+      {"to clean the slate", "сбросить груз старых ошибок"},
+      {"to clean the slate", "сбросить груз старых заблуждений"},
+      {"to clean the slate", "избавиться от всех старых обязательств"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

@@ -120,6 +120,43 @@ Verdict Interjection(const CommaSides& s) {
     return {};
 }
 
+// Whether a noun's ending can be the nominative that an adjective of class `cls` agrees with:
+// "знания" after "глубокие", not "чувствительности" after "нечувствительный".
+bool AgreesWith(std::u32string_view noun, int cls) {
+    if (noun.empty())
+        return false;
+    const char32_t last = noun.back();
+    const bool vowel = std::u32string_view(U"аеиоуыэюяё").find(last) != std::u32string_view::npos;
+    switch (cls) {
+        case 1:
+            return !vowel || noun.ends_with(U"ий");
+        case 2:
+            return last == U'а' || last == U'я' || last == U'ь';
+        case 3:
+            return last == U'о' || last == U'е' || noun.ends_with(U"мя");
+        case 4:
+            return last == U'ы' || last == U'и' || last == U'а' || last == U'я';
+        case 5:
+            return EndsWithAny(noun, {U"ом", U"ем", U"ём", U"ам", U"ям"});
+        case 6:
+            return last == U'а' || last == U'я';
+        case 7:
+        case 8:
+            return last == U'у' || last == U'ю';
+        case 9:
+            return EndsWithAny(noun, {U"ов", U"ев", U"ей", U"ах", U"ях"});
+        case 10:
+            return EndsWithAny(noun, {U"ами", U"ями"});
+        default:
+            return false;
+    }
+}
+
+// An adverb in "-о" ("хорошо", "основательно"), by its form.
+bool IsAdverbInO(std::u32string_view word) {
+    return word.ends_with(U"о");
+}
+
 // A passive participle by its "-нн-" ("сделанный"); "-тый" and "-мый" end adjectives too
 // ("болотистый участок, поросший высокой травой").
 bool IsPassiveInNn(std::u32string_view word) {
@@ -145,6 +182,12 @@ Verdict ParticiplePhrase(const CommaSides& s) {
     const RussianWords& a = s.after;
     if (a.size() < 2 || BeforeQualifies(s))
         return {};
+    // "машинная память, запоминающее устройство": a participle with a noun of its own after it,
+    // which the noun before the comma does not agree with, names another thing.
+    const std::u32string_view noun = s.before.back();
+    const int cls = AdjectiveClass(a[0]);
+    if (a.size() == 2 && AgreesWith(a[1], cls) && IsPlainWord(noun) && !AgreesWith(noun, cls))
+        return {};
     // An adverb, "не" or a note of one word ("(часто)") may stand before the participle.
     const bool noteFirst = a[0].front() == '(' && a[0].back() == ')';
     const bool adverbFirst =
@@ -152,6 +195,10 @@ Verdict ParticiplePhrase(const CommaSides& s) {
     if ((IsPlainWord(a[0]) && IsParticiple(a[0])) || adverbFirst)
         return kJoins;
     if (IsPassiveParticiple(a[0]) && (CaseGroup(a[1]) != 0 || IsPreposition(a[1])))
+        return kJoins;
+    // "группа каторжников в кандалах, скованных общей цепью": a passive participle in the case of
+    // a plural noun.
+    if (EndsWithAny(a[0], {U"нных", U"нными"}))
         return kJoins;
     return {};
 }
@@ -218,15 +265,22 @@ Verdict VerbObject(const CommaSides& s) {
     if (!AfterVerbAndObject(s))
         return {};
     const RussianWords& a = s.after;
+    const RussianWords& b = s.before;
     const std::size_t core = static_cast<std::size_t>(
         std::find_if(a.begin(), a.end(), [](std::u32string_view w) { return w.front() == '('; }) -
         a.begin());
     if (core != 1 || !IsPlainWord(a[0]) || IsInfinitive(a[0]))
         return {};
+    // "подходить к делу осторожно, издалека": another adverb after the object's adverb;
+    // "сбросить груз старых ошибок, заблуждений": another noun after the object's adjective.
+    if (b.size() > 3 && ((IsAdverbInO(b.back()) && !IsPreposition(b[b.size() - 2])) ||
+                         AdjectiveCase(b[b.size() - 2]) >= 5)) {
+        return SharesHead(b.size() - 1);
+    }
     // "освобождать от чар, иллюзий": with the preposition of the object, unless the word after
     // the comma is an adverb ("говорить с иронией, иронически").
     const bool adverb = EndsWithAny(a[0], {U"о", U"ски"});
-    const bool preposition = s.before.size() > 2 && IsPreposition(s.before[1]) && !adverb;
+    const bool preposition = b.size() > 2 && IsPreposition(b[1]) && !adverb;
     return SharesHead(preposition ? 2 : 1);
 }
 
@@ -278,38 +332,6 @@ Comma RoleOfComma(const RussianWords& before, const RussianWords& after,
     return {};
 }
 
-// Whether a noun's ending can be the nominative that an adjective of class `cls` agrees with:
-// "знания" after "глубокие", not "чувствительности" after "нечувствительный".
-bool AgreesWith(std::u32string_view noun, int cls) {
-    if (noun.empty())
-        return false;
-    const char32_t last = noun.back();
-    const bool vowel = std::u32string_view(U"аеиоуыэюяё").find(last) != std::u32string_view::npos;
-    switch (cls) {
-        case 1:
-            return !vowel || noun.ends_with(U"ий");
-        case 2:
-            return last == U'а' || last == U'я' || last == U'ь';
-        case 3:
-            return last == U'о' || last == U'е' || noun.ends_with(U"мя");
-        case 4:
-            return last == U'ы' || last == U'и' || last == U'а' || last == U'я';
-        case 5:
-            return EndsWithAny(noun, {U"ом", U"ем", U"ём", U"ам", U"ям"});
-        case 6:
-            return last == U'а' || last == U'я';
-        case 7:
-        case 8:
-            return last == U'у' || last == U'ю';
-        case 9:
-            return EndsWithAny(noun, {U"ов", U"ев", U"ей", U"ах", U"ях"});
-        case 10:
-            return EndsWithAny(noun, {U"ами", U"ями"});
-        default:
-            return false;
-    }
-}
-
 // The words before the notes at their end: "6-я или 7-я мачта (шхуны)" without "(шхуны)".
 RussianWords WithoutEndNotes(RussianWords words) {
     while (!words.empty() && words.back().back() == ')') {
@@ -343,6 +365,9 @@ std::u32string SharedNoun(RussianWords tail) {
     const int cls = AdjectiveCase(tail[lead]);
     if (cls == 0 || AdjectiveCase(tail.back()) != 0)
         return {};
+    // "обслуживающее или присутствующее лицо": the noun of the adjective after "или".
+    if (tail.size() > lead + 3 && tail[lead + 1] == U"или" && AdjectiveCase(tail[lead + 2]) == cls)
+        return SharedNoun(RussianWords(tail.begin() + static_cast<std::ptrdiff_t>(lead) + 2, tail.end()));
     // "лишённый чувствительности", "готовый к враждебным действиям": a participle governs what
     // follows it, and so does a word with a preposition after it. A participle agrees only with
     // one noun right after it ("замыкающий камень"; not "поддерживающий жизнь", whose "-ь" a
@@ -526,11 +551,6 @@ void ShareNouns(std::vector<std::u32string>& fragments) {
                 break;
         }
     }
-}
-
-// An adverb in "-о" ("хорошо", "основательно"), by its form.
-bool IsAdverbInO(std::u32string_view word) {
-    return word.ends_with(U"о");
 }
 
 // "хорошо, основательно запертый", "плохо, дурно обращаться": adverbs before an adverb with the

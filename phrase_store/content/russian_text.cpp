@@ -382,15 +382,18 @@ std::size_t LostLabelLength(std::u32string_view text) {
     return (loneLetter || undotted) && blank < text.size() ? blank + 1 : 0;
 }
 
-// "как прил. каждый, всякий": the part of speech the translations are given for goes, and so do
-// "обыкн. вздыхать", "преим. чистильщик сапог" (how usual the translation is) and labels that
-// lost their underscore.
+// "как прил. каждый, всякий", "как глагол-связка делаться": the use the translations are given
+// for goes, and so do "обыкн. вздыхать", "преим. чистильщик сапог" (how usual the translation
+// is) and labels that lost their underscore.
 std::u32string_view WithoutUseNote(std::u32string_view text) {
     text = TrimBlanks(text);
     for (bool stripped = true; stripped;) {
         stripped = false;
         for (std::u32string_view note : {U"как прил.", U"как сущ.", U"как нареч.", U"как мест.",
-                                         U"как числ.", U"с отриц. значением"}) {
+                                         U"как числ.", U"как глагол-связка",
+                                         U"в составном именном сказуемом -",
+                                         U"в составном именном сказуемом",
+                                         U"с отриц. значением"}) {
             if (text.starts_with(note)) {
                 text = TrimBlanks(text.substr(note.size()));
                 stripped = true;

@@ -227,6 +227,7 @@ bool FitsCaseOf(std::u32string_view preposition, std::u32string_view noun) {
     static const std::u32string_view dative[] = {U"к", U"ко", U"по"};
     static const std::u32string_view prepositional[] = {U"в",  U"во",  U"на", U"о",
                                                         U"об", U"обо", U"при"};
+    static const std::u32string_view genitive[] = {U"из", U"от", U"для", U"без", U"до"};
     if (!std::all_of(noun.begin(), noun.end(), IsCyrillic) ||
         EndsWithAny(noun, {U"ие", U"ое", U"ее", U"ье"})) {
         return false;
@@ -235,6 +236,8 @@ bool FitsCaseOf(std::u32string_view preposition, std::u32string_view noun) {
         return EndsWithAny(noun, {U"у", U"ю", U"е", U"ам", U"ям"});
     if (Among(prepositional, preposition))
         return EndsWithAny(noun, {U"е", U"ах", U"ях"});
+    if (Among(genitive, preposition))
+        return EndsWithAny(noun, {U"ы", U"сти", U"ов", U"ев", U"ей"});
     return false;
 }
 

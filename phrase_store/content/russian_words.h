@@ -62,9 +62,9 @@ bool IsSubstantive(std::u32string_view word);
 // 9 "-ых", 10 "-ыми" (with their soft forms).
 int AdjectiveCase(std::u32string_view word);
 
-// True when a noun's ending can be the dative or prepositional case that the preposition governs
-// ("к действию", "к работе", "о погоде"); false for other prepositions and for endings that a
-// nominative has too ("в положение").
+// True when a noun's ending can be the dative, prepositional or genitive case that the preposition
+// governs ("к действию", "к работе", "о погоде", "из рыбы, моллюсков"); false for other
+// prepositions and for endings that a nominative has too ("в положение").
 bool FitsCaseOf(std::u32string_view preposition, std::u32string_view noun);
 
 // The case of a noun's ending that nouns listed after one governing word share (1 instrumental,
