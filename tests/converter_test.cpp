@@ -775,6 +775,7 @@ const EntryCase kEntries[] = {
      {{"forty", "сорок"},
       {"forty-one", "сорок один"},
       {"forty-two", "сорок два и т.д."},
+      {"forty-two", "сорок два"},
       {"forty winks", "короткий (послеобеденный) сон"},
       {"the Forty-five", "якобитское восстание 1745 г."}}},
     {"initial_of_a_hyphened_headword",
@@ -1373,6 +1374,34 @@ const EntryCase kEntries[] = {
       {"to look", "смотреть"},
       {"to look", "выглядеть"},
       {"to look", "казаться"}}},
+    {"description_of_a_use_gives_nothing",
+     "nor\n"
+     "   [nɘ:] _cj.\n"
+     "   1) ни\n"
+     "   2) употр. для усиления утверждения в отриц. предложении, следующем за\n"
+     "   утвердительным также, тоже... не; we are young, nor are they old мы\n"
+     "   молоды, и они также не стары\n",
+     {{"nor", "ни"}, {"we are young, nor are they old", "мы молоды, и они также не стары"}}},
+    {"lone_item_of_a_series_without_its_et_cetera",
+     "white\n"
+     "   [waɪt]\n"
+     "   1. _a. белый\n"
+     "   2. _n.\n"
+     "      1) белый цвет; белизна\n"
+     "      2) белая краска, белила\n"
+     "      3) белый материал; белое платье и т.п.\n",
+     {{"white", "белый"},
+      {"white", "белый цвет"},
+      {"white", "белизна"},
+      {"white", "белая краска"},
+      {"white", "белила"},
+      {"white", "белый материал"},
+      {"white", "белое платье и т.п."},
+      {"white", "белое платье"}}},
+    {"item_of_a_longer_list_keeps_its_et_cetera",
+     "poult\n"
+     "   [pɜʊlt] _n. птенец; цыплёнок, индюшонок и т.п.\n",
+     {{"poult", "птенец"}, {"poult", "цыпленок"}, {"poult", "индюшонок и т.п."}}},
     // The commas of a translation: alternatives, one translation, and lists that share a word.
     {"commas_inside_parentheses_do_not_split",
      "arrive\n"
@@ -1874,6 +1903,18 @@ const EntryCase kEntries[] = {
       {"to clean the slate", "сбросить груз старых ошибок"},
       {"to clean the slate", "сбросить груз старых заблуждений"},
       {"to clean the slate", "избавиться от всех старых обязательств"}}},
+    {"passive_participle_with_its_complement_qualifies_the_noun",
+     "dauber\n"
+     "   [↗dɘ:bɜ] _n.\n"
+     "   1) плохой художник, мазилка\n"
+     "   2) подушечка, пропитанная краской (употр. при гравировании)\n",
+     {{"dauber", "плохой художник"},
+      {"dauber", "мазилка"},
+      {"dauber", "подушечка, пропитанная краской"}}},
+    {"adjective_that_is_a_noun_shares_nothing",
+     "keeping-room\n"
+     "   [↗ki:pɪŋrʊm] _n. гостиная, общая комната\n",
+     {{"keeping-room", "гостиная"}, {"keeping-room", "общая комната"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

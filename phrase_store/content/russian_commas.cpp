@@ -196,6 +196,15 @@ Verdict ParticiplePhrase(const CommaSides& s) {
         return kJoins;
     if (IsPassiveParticiple(a[0]) && (CaseGroup(a[1]) != 0 || IsPreposition(a[1])))
         return kJoins;
+    // "человек, одураченный 1-го апреля": a passive participle in "-нн-" that agrees with the
+    // noun before, with a complement that is no noun of its own ("домна, доменная печь",
+    // "фактотум, доверенный слуга").
+    const bool complement = !AgreesWith(a[1], cls) &&
+                            (a.size() > 2 ? a[1].front() != '('
+                                          : EndsWithAny(a[1], {U"о", U"у", U"ю", U"ой", U"ей"}) ||
+                                                CaseGroup(a[1]) != 0);
+    if (IsPassiveInNn(a[0]) && cls != 0 && AgreesWith(noun, cls) && complement)
+        return kJoins;
     // "группа каторжников в кандалах, скованных общей цепью": a passive participle in the case of
     // a plural noun.
     if (EndsWithAny(a[0], {U"нных", U"нными"}))
@@ -367,7 +376,8 @@ std::u32string SharedNoun(RussianWords tail) {
         return {};
     // "обслуживающее или присутствующее лицо": the noun of the adjective after "или".
     if (tail.size() > lead + 3 && tail[lead + 1] == U"или" && AdjectiveCase(tail[lead + 2]) == cls)
-        return SharedNoun(RussianWords(tail.begin() + static_cast<std::ptrdiff_t>(lead) + 2, tail.end()));
+        return SharedNoun(
+            RussianWords(tail.begin() + static_cast<std::ptrdiff_t>(lead) + 2, tail.end()));
     // "лишённый чувствительности", "готовый к враждебным действиям": a participle governs what
     // follows it, and so does a word with a preposition after it. A participle agrees only with
     // one noun right after it ("замыкающий камень"; not "поддерживающий жизнь", whose "-ь" a
@@ -426,7 +436,8 @@ std::optional<AdjectiveRun> RunBefore(const std::vector<std::u32string>& fragmen
             --run.first;
             break;
         }
-        if (w.size() != 1 || AdjectiveCase(w[0]) != cls)
+        // "гостиная, общая комната": a room's name, an adjective that is a noun, shares nothing.
+        if (w.size() != 1 || AdjectiveCase(w[0]) != cls || (cls == 2 && IsSubstantive(w[0])))
             break;
         --run.first;
     }

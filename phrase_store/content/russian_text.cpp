@@ -264,6 +264,8 @@ bool IsDescription(std::u32string_view text) {
         });
     };
     return opens({U"указывает",
+                  U"для усиления",
+                  U"для выражения",
                   U"обозначает",
                   U"во временном значении",
                   U"в пространственном значении",
@@ -389,11 +391,10 @@ std::u32string_view WithoutUseNote(std::u32string_view text) {
     text = TrimBlanks(text);
     for (bool stripped = true; stripped;) {
         stripped = false;
-        for (std::u32string_view note : {U"как прил.", U"как сущ.", U"как нареч.", U"как мест.",
-                                         U"как числ.", U"как глагол-связка",
-                                         U"в составном именном сказуемом -",
-                                         U"в составном именном сказуемом",
-                                         U"с отриц. значением"}) {
+        for (std::u32string_view note :
+             {U"как прил.", U"как сущ.", U"как нареч.", U"как мест.", U"как числ.",
+              U"как глагол-связка", U"в составном именном сказуемом -",
+              U"в составном именном сказуемом", U"с отриц. значением"}) {
             if (text.starts_with(note)) {
                 text = TrimBlanks(text.substr(note.size()));
                 stripped = true;
@@ -494,11 +495,21 @@ bool IsNoTranslation(std::u32string_view form) {
 // Adds a form. A note at either end clarifies the meaning; the bare translation is the one a
 // reader types, so it is an alternative of its own as well: "отказаться (от работы и т.п.)" and
 // "отказаться" ("выступающий за (проект, предложение)" has none: a preposition would end it).
-void AddWithBareForm(std::u32string form, AlternativeList& alternatives) {
+// A translation that is one item with "и т.д." after it ("сорок два и т.д.") is typed without
+// it, too (an item of a longer list, "омнибуса, автобуса и т.п.", is not).
+void AddWithBareForm(std::u32string form, bool wholeTranslation, AlternativeList& alternatives) {
     std::u32string bare = WithoutEdgeGroups(form);
+    const std::u32string_view listed = bare.empty() ? form : bare;
+    const std::u32string_view item = WithoutEtCetera(listed);
+    std::u32string lone;
+    if (wholeTranslation && item.size() != listed.size() &&
+        item.find(',') == std::u32string_view::npos && SplitWords(item).size() <= 3) {
+        lone = item;
+    }
     alternatives.Add(std::move(form));
     if (!bare.empty() && !IsPreposition(SplitWords(bare).back()))
         alternatives.Add(std::move(bare));
+    alternatives.Add(std::move(lone));
 }
 
 std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOptions options) {
@@ -519,7 +530,7 @@ std::vector<std::u32string> AlternativesOf(std::u32string_view text, RussianOpti
         for (std::u32string form : ExpandEndings(tidy)) {
             form = WithinCapacity(std::move(form));
             if (!form.empty() && !IsNoTranslation(form))
-                AddWithBareForm(std::move(form), alternatives);
+                AddWithBareForm(std::move(form), fragments->texts.size() == 1, alternatives);
         }
     }
     return alternatives.Take();

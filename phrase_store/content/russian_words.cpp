@@ -91,10 +91,16 @@ bool IsEtCetera(std::u32string_view text) {
     return Among(kEtCetera, text);
 }
 
+std::u32string_view WithoutEtCetera(std::u32string_view text) {
+    for (std::u32string_view form : kEtCetera) {
+        if (text.ends_with(form) && text.substr(0, text.size() - form.size()).ends_with(U" и "))
+            return text.substr(0, text.size() - form.size() - 3);
+    }
+    return text;
+}
+
 bool EndsWithEtCetera(std::u32string_view text) {
-    return std::any_of(std::begin(kEtCetera), std::end(kEtCetera), [&](std::u32string_view form) {
-        return text.ends_with(form) && text.substr(0, text.size() - form.size()).ends_with(U" и ");
-    });
+    return WithoutEtCetera(text).size() != text.size();
 }
 
 bool IsPlaceholder(std::u32string_view word) {
@@ -192,14 +198,16 @@ int AdjectiveClass(std::u32string_view word) {
 
 bool IsSubstantive(std::u32string_view word) {
     static const std::u32string_view words[] = {
-        U"учёный",      U"ученый",    U"рабочий",     U"портной",     U"больной",
-        U"военный",     U"служащий",  U"заключённый", U"управляющий", U"дежурный",
-        U"вожатый",     U"часовой",   U"рулевой",     U"взрослый",    U"знакомый",
-        U"родственник", U"приезжий",  U"прохожий",    U"пленный",     U"раненый",
-        U"нищий",       U"богатый",   U"бедный",      U"пассажир",    U"торговый",
-        U"мастеровой",  U"учащийся",  U"провожатый",  U"подчинённый", U"уполномоченный",
-        U"животное",    U"насекомое", U"жаркое",      U"мороженое",   U"будущее",
-        U"прошлое",     U"настоящее"};
+        U"учёный",       U"ученый",    U"рабочий",     U"портной",     U"больной",
+        U"военный",      U"служащий",  U"заключённый", U"управляющий", U"дежурный",
+        U"вожатый",      U"часовой",   U"рулевой",     U"взрослый",    U"знакомый",
+        U"родственник",  U"приезжий",  U"прохожий",    U"пленный",     U"раненый",
+        U"нищий",        U"богатый",   U"бедный",      U"пассажир",    U"торговый",
+        U"мастеровой",   U"учащийся",  U"провожатый",  U"подчинённый", U"уполномоченный",
+        U"животное",     U"насекомое", U"жаркое",      U"мороженое",   U"будущее",
+        U"прошлое",      U"настоящее", U"гостиная",    U"столовая",    U"прихожая",
+        U"ванная",       U"кладовая",  U"мастерская",  U"приёмная",    U"приемная",
+        U"операционная", U"булочная",  U"пивная",      U"закусочная"};
     return Among(words, word);
 }
 

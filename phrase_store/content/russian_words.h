@@ -35,6 +35,9 @@ bool IsEtCetera(std::u32string_view text);
 // True when the text ends in "и т.п." or one of its kind.
 bool EndsWithEtCetera(std::u32string_view text);
 
+// The text without the "и т.п." or the like at its end ("сорок два и т.д." is "сорок два").
+std::u32string_view WithoutEtCetera(std::u32string_view text);
+
 // "что-л.", "кого-л.": the dictionary's abbreviation for what the reader fills in.
 bool IsPlaceholder(std::u32string_view word);
 
@@ -55,7 +58,7 @@ bool IsPassiveParticiple(std::u32string_view word);
 // 4 plural), 0 for a word that has none.
 int AdjectiveClass(std::u32string_view word);
 
-// An adjective's form that is a noun: "учёный", "рабочий", "портной".
+// An adjective's form that is a noun: "учёный", "рабочий", "портной", "гостиная".
 bool IsSubstantive(std::u32string_view word);
 
 // As AdjectiveClass, and for the oblique cases too: 5 "-ым", 6 "-ого", 7 "-ому", 8 "-ую",
