@@ -232,7 +232,7 @@ const EntryCase kEntries[] = {
       {"the little people", "эльфы"},
       {"little ways", "маленькие слабости"},
       {"little ways", "смешные слабости"}}},
-    {"see_also_reference_removed",
+    {"see_also_reference_removed_also_from_a_note",
      "curb\n"
      "   [kɜ:b]\n"
      "   1. _n.\n"
@@ -371,7 +371,7 @@ const EntryCase kEntries[] = {
      "   2) относящийся к эпохе Карла I или Карла II в Англии\n",
      {{"Caroline", "каролингский"},
       {"Caroline", "относящийся к эпохе Карла I или Карла II в Англии"}}},
-    {"unmarked_example_from_its_article",
+    {"unmarked_example_from_its_article_stray_punctuation_trimmed",
      "mine\n"
      "   _I  [maɪn] _pron. _poss. (абсолютная форма, не употр. атрибутивно; ср. my)\n"
      "    принадлежащий мне; мой; моя; моё; this is mine это моё, a friend of\n"
@@ -667,7 +667,7 @@ const EntryCase kEntries[] = {
       {"stack of bones", "изможденный человек"},
       {"stack of bones", "\"скелет\""},
       {"stack of bones", "кожа да кости"}}},
-    {"group_parallel_to_the_translations",
+    {"group_parallel_to_the_translations_and_to_a_left_out_english_group",
      "wheat\n"
      "   [wi:t] _n. пшеница; winter (summer) wheat озимая (яровая) пшеница\n",
      {{"wheat", "пшеница"}, {"winter wheat", "озимая пшеница"}}},
@@ -1195,23 +1195,6 @@ const EntryCase kEntries[] = {
      "ameliorate\n"
      "   [ɜ↗mi:ljɜrɛɪt] _v. улучшать (-ся)\n",
      {{"to ameliorate", "улучшать"}, {"to ameliorate", "улучшаться"}}},
-    {"reference_left_out_of_a_note",
-     "curb\n"
-     "   [kɜ:b]\n"
-     "   1. _n.\n"
-     "      1) подгубный ремень или цепочка, \"цепка\" (уздечки)\n"
-     "      2) узда; обуздание\n"
-     "      3) твёрдая опухоль на ноге у лошади\n"
-     "      4) бордюрный камень; обочина (тротуара; см. тж. kerb)\n",
-     {{"curb", "подгубный ремень или цепочка"},
-      {"curb", "\"цепка\" (уздечки)"},
-      {"curb", "\"цепка\""},
-      {"curb", "узда"},
-      {"curb", "обуздание"},
-      {"curb", "твердая опухоль на ноге у лошади"},
-      {"curb", "бордюрный камень"},
-      {"curb", "обочина (тротуара)"},
-      {"curb", "обочина"}}},
     {"stray_parenthesis_gives_nothing",
      "balsamic\n"
      "   [bɘ:l↗sæmɪk] = balmy 1) и 4)\n",
@@ -1279,17 +1262,6 @@ const EntryCase kEntries[] = {
      "ulcer\n"
      "   [↗ʌlsɜ] _n. язва; _перен. тж. зло\n",
      {{"ulcer", "язва"}, {"ulcer", "зло"}}},
-    {"stray_punctuation_at_the_end_trimmed",
-     "mine\n"
-     "   _I  [maɪn] _pron. _poss. (абсолютная форма, не употр. атрибутивно; ср. my)\n"
-     "    принадлежащий мне; мой; моя; моё; this is mine это моё, a friend of\n"
-     "    mine мой друг\n",
-     {{"mine", "принадлежащий мне"},
-      {"mine", "мой"},
-      {"mine", "моя"},
-      {"mine", "мое"},
-      {"this is mine", "это мое"},
-      {"a friend of mine", "мой друг"}}},
     {"dash_before_an_example_trimmed",
      "dis\n"
      "   [dɪs] _pref.\n"
@@ -1302,10 +1274,6 @@ const EntryCase kEntries[] = {
       {"disobedient", "непослушный"},
       {"to organize", "организовывать"},
       {"to disorganize", "дезорганизовывать"}}},
-    {"groups_parallel_to_a_left_out_english_group_dropped",
-     "wheat\n"
-     "   [wi:t] _n. пшеница; winter (summer) wheat озимая (яровая) пшеница\n",
-     {{"wheat", "пшеница"}, {"winter wheat", "озимая пшеница"}}},
     {"et_cetera_alone_is_no_translation",
      "'t\n"
      "   [t] _сокр. _разг. = it в сочетаниях 'tis, 'twas, on't и т.п.\n",
