@@ -804,7 +804,9 @@ const EntryCase kEntries[] = {
      "U\n"
      "   u [jʊ:] _n. (_pl. Us, U's [jʊ:z]) 21-я буква англ. алфавита; U. P. _жарг.\n"
      "см. up 1; it's all U. P. всё кончено, всё пропало\n",
-     {{"u", "21-я буква англ. алфавита"}, {"it's all U. P.", "все кончено, все пропало"}}},
+     {{"u", "21-я буква англ. алфавита"},
+      {"it's all U. P.", "все кончено"},
+      {"it's all U. P.", "все пропало"}}},
     {"no_initial_in_small_letters",
      "versus\n"
      "   [↗vɜ:sɜs] _лат. _prep.\n"
@@ -1883,6 +1885,65 @@ const EntryCase kEntries[] = {
      "keeping-room\n"
      "   [↗ki:pɪŋrʊm] _n. гостиная, общая комната\n",
      {{"keeping-room", "гостиная"}, {"keeping-room", "общая комната"}}},
+    {"sentences_that_begin_alike_are_alternatives",
+     "bored\n"
+     "   [bɘ:d]\n"
+     "   1. _p-p. от bore I, 2\n"
+     "   2. _a. скучающий; I am bored мне надоело, мне скучно\n",
+     {{"bored", "скучающий"}, {"I am bored", "мне надоело"}, {"I am bored", "мне скучно"}}},
+    {"saying_that_pairs_its_halves_stays_whole",
+     "live\n"
+     "   _I [lɪv] _v. жить; live and learn! век живи, век учись!\n",
+     {{"to live", "жить"}, {"live and learn!", "век живи, век учись!"}}},
+    {"gerund_phrase_belongs_to_its_verb",
+     "lounge\n"
+     "   [laʊndʒ]\n"
+     "   1. _n. шезлонг\n"
+     "   2. _v.\n"
+     "      1) сидеть развалясь; стоять, опираясь (на что-л.)\n",
+     {{"lounge", "шезлонг"},
+      {"to lounge", "сидеть развалясь"},
+      {"to lounge", "стоять, опираясь (на что-л.)"},
+      {"to lounge", "стоять, опираясь"}}},
+    {"gerund_phrase_without_a_verb_is_another_alternative",
+     "drown\n"
+     "   [draʊn] _v.\n"
+     "   1) тонуть; to be drowned утонуть\n"
+     "   2) топить(ся)\n"
+     "   3) затоплять, заливать; drowned in tears весь в слезах, заливаясь слезами;\n",
+     {{"to drown", "тонуть"},
+      {"to be drowned", "утонуть"},
+      {"to drown", "топить"},
+      {"to drown", "топиться"},
+      {"to drown", "затоплять"},
+      {"to drown", "заливать"},
+      {"drowned in tears", "весь в слезах"},
+      {"drowned in tears", "заливаясь слезами"}}},
+    {"sentence_with_a_gerund_clause_stays_whole",
+     "bow\n"
+     "   [bɜʊ] _n. лук; draw not your bow till your\n"
+     "         arrow is fixed _посл. семь раз отмерь, один раз отрежь; не следует\n"
+     "         поступать поспешно, не подготовившись\n",
+     {{"bow", "лук"},
+      {"draw not your bow till your arrow is fixed", "семь раз отмерь, один раз отрежь"},
+      {"draw not your bow till your arrow is fixed",
+       "не следует поступать поспешно, не подготовившись"}}},
+    {"too_long_a_translation_without_its_gerund_phrase",
+     "coach\n"
+     "   [kɜʊtʃ]\n"
+     "   1. _n.\n"
+     "         4) _ист. почтовая карета; to drive a coach and four (или six) through\n"
+     "         свести на нет, аннулировать, обойти закон (юридическое\n"
+     "         постановление и т.п.), ссылаясь на неточность или неясность в\n"
+     "         тексте; найти лазейку\n",
+     {{"to drive a coach and four through", "свести на нет"},
+      {"to drive a coach and four through", "аннулировать"},
+      {"to drive a coach and four through", "обойти закон"},
+      {"to drive a coach and six through", "свести на нет"},
+      {"to drive a coach and six through", "аннулировать"},
+      {"to drive a coach and six through", "обойти закон"},
+      {"to drive a coach and four through", "найти лазейку"},
+      {"to drive a coach and six through", "найти лазейку"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

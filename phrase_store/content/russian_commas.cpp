@@ -212,6 +212,18 @@ Verdict ParticiplePhrase(const CommaSides& s) {
     return {};
 }
 
+// "суд, решающий дела, основываясь на праве справедливости", "стоять, опираясь": a gerund's
+// phrase belongs to the verb or the participle before the comma ("весь в слезах, заливаясь
+// слезами" has none; "читать с оговорками, запинаясь" has a lone gerund, another alternative).
+Verdict GerundPhrase(const CommaSides& s) {
+    const RussianWords& b = s.before;
+    const bool verb = IsInfinitive(b[0]) ||
+                      std::any_of(b.begin(), b.end(), [](auto w) { return IsParticiple(w); });
+    if (verb && s.after.size() > 1 && IsGerund(s.after[0]))
+        return kJoins;
+    return {};
+}
+
 // "упомянуть кого-л., что-л.": a lone placeholder after another takes its place.
 Verdict AnotherPlaceholder(const CommaSides& s) {
     if (s.before.size() > 1 && IsPlaceholder(s.before.back()) && s.after.size() == 1 &&
@@ -320,11 +332,10 @@ Verdict EtCeteraItem(const CommaSides& s) {
 
 // The rules of a comma, tried in this order; the first with an opinion decides.
 constexpr Verdict (*kCommaRules[])(const CommaSides&) = {
-    ClauseAfter,          SubordinateBefore,    PrepositionWithRelative,
-    WordWithRelative,     OneAndTheOther,       Interjection,
-    ParticiplePhrase,     AnotherPlaceholder,   NounInTheSameCase,
-    NounOfThePreposition, SamePrepositionAgain, VerbComplement,
-    VerbObject,           GovernedInfinitive,   EtCeteraItem,
+    ClauseAfter,        SubordinateBefore, PrepositionWithRelative, WordWithRelative,
+    OneAndTheOther,     Interjection,      ParticiplePhrase,        GerundPhrase,
+    AnotherPlaceholder, NounInTheSameCase, NounOfThePreposition,    SamePrepositionAgain,
+    VerbComplement,     VerbObject,        GovernedInfinitive,      EtCeteraItem,
 };
 
 // The role of a comma between two runs of words; it separates alternatives unless a rule says
@@ -596,6 +607,30 @@ std::vector<std::u32string> SplitAfterMarks(std::u32string_view text) {
     return parts;
 }
 
+// The parts of a sentence's translation: "мне надоело, мне скучно" is two sentences that begin
+// alike. Any other sentence keeps its commas ("я пришёл, я увидел, я победил"), and so do the
+// halves of a saying that pair words ("век живи, век учись", "ни то, ни другое") and a clause
+// of a gerund ("не следует поступать поспешно, не подготовившись").
+std::vector<std::u32string> SentenceParts(const std::u32string& sentence) {
+    static const std::u32string_view pairing[] = {U"ни",    U"что", U"сам", U"век",
+                                                  U"разом", U"то",  U"чем", U"как",
+                                                  U"кто",   U"где", U"или", U"либо"};
+    const std::vector<std::u32string> halves = SplitOutside(sentence, ',');
+    if (halves.size() != 2)
+        return {sentence};
+    const RussianWords first = SplitWords(halves[0]);
+    const RussianWords second = SplitWords(halves[1]);
+    if (first.size() < 2 || second.size() < 2)
+        return {sentence};
+    const bool gerund = EndsWithAny(second.back(), {U"вшись", U"вши"});
+    const bool paired =
+        std::find(std::begin(pairing), std::end(pairing), first[0]) != std::end(pairing);
+    if (first[0] == second[0] && !paired && !gerund) {
+        return halves;
+    }
+    return {sentence};
+}
+
 }  // namespace
 
 std::vector<std::u32string> SplitAtCommas(std::u32string_view text, CommaOptions options) {
@@ -608,7 +643,7 @@ std::vector<std::u32string> SplitAtCommas(std::u32string_view text, CommaOptions
     std::vector<Piece> pieces;
     for (const std::u32string& part : SplitAfterMarks(text)) {
         const std::vector<std::u32string> split =
-            options.keepCommas ? std::vector<std::u32string>{part} : SplitOutside(part, ',');
+            options.keepCommas ? SentenceParts(part) : SplitOutside(part, ',');
         for (std::size_t i = 0; i < split.size(); ++i)
             pieces.push_back({split[i], i == 0 && !pieces.empty()});
     }

@@ -475,13 +475,30 @@ bool IsFillerOrCutOff(std::u32string_view tidy) {
     return tidy.empty() || IsFiller(tidy) || IsBareEnding(SplitWords(tidy).front());
 }
 
-// A form too long with its clarifying notes becomes the translation without them.
+// The words before the comma that opens a gerund's phrase ("обойти закон, ссылаясь на ..."),
+// or the whole form when there is none.
+std::u32string_view WithoutGerundPhrase(std::u32string_view form) {
+    for (std::size_t comma = form.find(U", "); comma != std::u32string_view::npos;
+         comma = form.find(U", ", comma + 1)) {
+        const Words after = SplitWords(form.substr(comma + 2));
+        if (!after.empty() && IsGerund(after[0]))
+            return form.substr(0, comma);
+    }
+    return form;
+}
+
+// A form too long with its clarifying notes becomes the translation without them, and then
+// without the gerund's phrase that says how it is done.
 std::u32string WithinCapacity(std::u32string form) {
     if (form.size() <= kPhraseCapacity)
         return form;
     bool ignored = false;
-    std::u32string bare = TidyEnds(CollapseBlanks(CleanGroups(form, true, ignored)));
-    return !bare.empty() && bare.size() <= kPhraseCapacity ? bare : form;
+    const std::u32string bare = TidyEnds(CollapseBlanks(CleanGroups(form, true, ignored)));
+    if (bare.empty())
+        return form;
+    const std::u32string_view shorter =
+        bare.size() <= kPhraseCapacity ? std::u32string_view(bare) : WithoutGerundPhrase(bare);
+    return shorter.size() <= kPhraseCapacity ? std::u32string(shorter) : form;
 }
 
 // True when a form is no translation: English words in it, only a note ("(полная форма)"), or

@@ -103,6 +103,10 @@ bool EndsWithEtCetera(std::u32string_view text) {
     return WithoutEtCetera(text).size() != text.size();
 }
 
+bool IsGerund(std::u32string_view word) {
+    return EndsWithAny(word, {U"аясь", U"яясь", U"уясь", U"вшись"});
+}
+
 bool IsPlaceholder(std::u32string_view word) {
     return word.ends_with(U"-л.");
 }

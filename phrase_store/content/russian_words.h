@@ -32,6 +32,9 @@ bool GovernsInfinitive(std::u32string_view word);
 // "т.п.", "т. д.", "др.", "пр.": what "и" closes a list with ("и т.п.").
 bool IsEtCetera(std::u32string_view text);
 
+// A gerund of the reflexive or past kind ("опираясь", "откинувшись").
+bool IsGerund(std::u32string_view word);
+
 // True when the text ends in "и т.п." or one of its kind.
 bool EndsWithEtCetera(std::u32string_view text);
 
