@@ -1944,6 +1944,10 @@ const EntryCase kEntries[] = {
       {"to drive a coach and six through", "обойти закон"},
       {"to drive a coach and four through", "найти лазейку"},
       {"to drive a coach and six through", "найти лазейку"}}},
+    {"noun_in_the_dative_of_the_one_before",
+     "improvable\n"
+     "   [ɪm↗prʊ:vɜbl] _a. поддающийся усовершенствованию, улучшению\n",
+     {{"improvable", "поддающийся усовершенствованию"}, {"improvable", "поддающийся улучшению"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Excerpts, MuellerEntry, testing::ValuesIn(kEntries),

@@ -264,5 +264,7 @@ int CaseGroup(std::u32string_view word) {
         return 3;
     if (EndsWithAny(word, {U"ам", U"ям"}))
         return 4;
+    if (word.ends_with(U"ию"))
+        return 5;
     return 0;
 }

@@ -74,5 +74,5 @@ int AdjectiveCase(std::u32string_view word);
 bool FitsCaseOf(std::u32string_view preposition, std::u32string_view noun);
 
 // The case of a noun's ending that nouns listed after one governing word share (1 instrumental,
-// 2 prepositional, 3 genitive and 4 dative plural); 0 for none or an ambiguous ending.
+// 2 prepositional, 3 genitive, 4 dative plural and 5 "-ию"); 0 for none or an ambiguous ending.
 int CaseGroup(std::u32string_view word);
