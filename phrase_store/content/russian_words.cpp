@@ -103,10 +103,6 @@ bool EndsWithEtCetera(std::u32string_view text) {
     return WithoutEtCetera(text).size() != text.size();
 }
 
-bool IsGerund(std::u32string_view word) {
-    return EndsWithAny(word, {U"аясь", U"яясь", U"уясь", U"вшись"});
-}
-
 bool IsPlaceholder(std::u32string_view word) {
     return word.ends_with(U"-л.");
 }
@@ -176,6 +172,10 @@ bool IsParticiple(std::u32string_view word) {
 bool IsPassiveParticiple(std::u32string_view word) {
     return EndsWithAny(word, {U"нный", U"нная", U"нное", U"нные", U"тый", U"тая", U"тое", U"тые",
                               U"мый", U"мая", U"мое", U"мые"});
+}
+
+bool IsGerund(std::u32string_view word) {
+    return EndsWithAny(word, {U"аясь", U"яясь", U"уясь", U"вшись"});
 }
 
 int AdjectiveClass(std::u32string_view word) {

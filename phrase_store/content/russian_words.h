@@ -32,9 +32,6 @@ bool GovernsInfinitive(std::u32string_view word);
 // "т.п.", "т. д.", "др.", "пр.": what "и" closes a list with ("и т.п.").
 bool IsEtCetera(std::u32string_view text);
 
-// A gerund of the reflexive or past kind ("опираясь", "откинувшись").
-bool IsGerund(std::u32string_view word);
-
 // True when the text ends in "и т.п." or one of its kind.
 bool EndsWithEtCetera(std::u32string_view text);
 
@@ -56,6 +53,9 @@ bool IsParticiple(std::u32string_view word);
 
 // A passive participle ("скрытый", "сделанный", "любимый").
 bool IsPassiveParticiple(std::u32string_view word);
+
+// A gerund of the reflexive or past kind ("опираясь", "откинувшись").
+bool IsGerund(std::u32string_view word);
 
 // The gender and number class of an adjective's ending (1 masculine, 2 feminine, 3 neuter,
 // 4 plural), 0 for a word that has none.
