@@ -1881,6 +1881,19 @@ const EntryCase kEntries[] = {
      {{"dauber", "плохой художник"},
       {"dauber", "мазилка"},
       {"dauber", "подушечка, пропитанная краской"}}},
+    {"passive_participle_with_a_noun_of_its_own_is_another_thing",
+     "stint\n"
+     "   [stɪnt]\n"
+     "   1. _n.\n"
+     "      1) ограничение\n"
+     "      2) урочная работа, определённая норма (работы); to do one's daily stint\n"
+     "      выполнить дневную норму (работы)\n",
+     {{"stint", "ограничение"},
+      {"stint", "урочная работа"},
+      {"stint", "определенная норма (работы)"},
+      {"stint", "определенная норма"},
+      {"to do one's daily stint", "выполнить дневную норму (работы)"},
+      {"to do one's daily stint", "выполнить дневную норму"}}},
     {"adjective_that_is_a_noun_shares_nothing",
      "keeping-room\n"
      "   [↗ki:pɪŋrʊm] _n. гостиная, общая комната\n",

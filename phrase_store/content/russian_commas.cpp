@@ -199,12 +199,14 @@ Verdict ParticiplePhrase(const CommaSides& s) {
     // "человек, одураченный 1-го апреля": a passive participle in "-нн-" that agrees with the
     // noun before, with a complement that is no noun of its own ("домна, доменная печь",
     // "фактотум, доверенный слуга").
-    const bool complement = !AgreesWith(a[1], cls) &&
-                            (a.size() > 2 ? a[1].front() != '('
-                                          : EndsWithAny(a[1], {U"о", U"у", U"ю", U"ой", U"ей"}) ||
-                                                CaseGroup(a[1]) != 0);
-    if (IsPassiveInNn(a[0]) && cls != 0 && AgreesWith(noun, cls) && complement)
-        return kJoins;
+    if (IsPassiveInNn(a[0]) && AgreesWith(noun, cls) && !AgreesWith(a[1], cls)) {
+        const bool complement =
+            a.size() > 2
+                ? a[1].front() != '('
+                : EndsWithAny(a[1], {U"о", U"у", U"ю", U"ой", U"ей"}) || CaseGroup(a[1]) != 0;
+        if (complement)
+            return kJoins;
+    }
     // "группа каторжников в кандалах, скованных общей цепью": a passive participle in the case of
     // a plural noun.
     if (EndsWithAny(a[0], {U"нных", U"нными"}))
@@ -611,24 +613,20 @@ std::vector<std::u32string> SplitAfterMarks(std::u32string_view text) {
 // alike. Any other sentence keeps its commas ("я пришёл, я увидел, я победил"), and so do the
 // halves of a saying that pair words ("век живи, век учись", "ни то, ни другое") and a clause
 // of a gerund ("не следует поступать поспешно, не подготовившись").
-std::vector<std::u32string> SentenceParts(const std::u32string& sentence) {
-    static const std::u32string_view pairing[] = {U"ни",    U"что", U"сам", U"век",
-                                                  U"разом", U"то",  U"чем", U"как",
-                                                  U"кто",   U"где", U"или", U"либо"};
+std::vector<std::u32string> SentenceParts(const std::u32string& sentence,
+                                          const CommaOptions& options) {
     const std::vector<std::u32string> halves = SplitOutside(sentence, ',');
     if (halves.size() != 2)
         return {sentence};
     const RussianWords first = SplitWords(halves[0]);
     const RussianWords second = SplitWords(halves[1]);
-    if (first.size() < 2 || second.size() < 2)
+    if (first.empty() || second.empty() || !BeginAlike({first, second, options}) ||
+        HasAny({first[0]}, {U"ни", U"что", U"сам", U"век", U"разом", U"то", U"чем", U"как", U"кто",
+                            U"где", U"или", U"либо"}) ||
+        IsGerund(second.back())) {
         return {sentence};
-    const bool gerund = EndsWithAny(second.back(), {U"вшись", U"вши"});
-    const bool paired =
-        std::find(std::begin(pairing), std::end(pairing), first[0]) != std::end(pairing);
-    if (first[0] == second[0] && !paired && !gerund) {
-        return halves;
     }
-    return {sentence};
+    return halves;
 }
 
 }  // namespace
@@ -643,7 +641,7 @@ std::vector<std::u32string> SplitAtCommas(std::u32string_view text, CommaOptions
     std::vector<Piece> pieces;
     for (const std::u32string& part : SplitAfterMarks(text)) {
         const std::vector<std::u32string> split =
-            options.keepCommas ? SentenceParts(part) : SplitOutside(part, ',');
+            options.keepCommas ? SentenceParts(part, options) : SplitOutside(part, ',');
         for (std::size_t i = 0; i < split.size(); ++i)
             pieces.push_back({split[i], i == 0 && !pieces.empty()});
     }
